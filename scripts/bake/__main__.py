@@ -5,11 +5,14 @@ import sys
 from pathlib import Path
 
 import copies
+import effects
+import music
 import pictures
+import voices
 from oven import BakeError, Oven
 
 PROJECT = Path(__file__).resolve().parents[2]
-KINDS = {"pictures": pictures, "files": copies}
+KINDS = {"music": music, "voices": voices, "effects": effects, "pictures": pictures, "files": copies}
 
 
 def parse_arguments():
