@@ -3,9 +3,7 @@
 
 (set! hts_engine_params
       (append hts_engine_params
-              '(("-r" 0.86))))  ; slowly, for small listeners
+              '(("-r" 0.77))))  ; slowly, for small listeners
 
 (lex.add.entry '("zorvanta" nil (((z ao r) 0) ((v aa n) 1) ((t ax) 0))))
-(lex.add.entry '("yay" nil (((y ey) 1))))
 (lex.add.entry '("hee" nil (((hh iy) 1))))
-(lex.add.entry '("ooh" nil (((uw) 1))))

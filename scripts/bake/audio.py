@@ -12,6 +12,7 @@ WINDOW = 0.2  # seconds; a sound is as loud as its loudest stretch of this lengt
 LOUDNESS = -15  # dB, of music and voices
 EFFECT_LOUDNESS = -18  # dB; effects often play over a voice
 CEILING = -2.5  # dB; leaves room for the encoder's overshoot
+INAUDIBLE = -46  # dB below the peak
 SILENCE = -60  # dB
 
 
@@ -24,6 +25,9 @@ class Clip:
     def read(cls, file, channels, *effects):
         """A sound file, or "-n" for what the effects synthesise."""
         return cls(array("f", run("sox", "-R", *_source(file), *_raw(channels), "-", *effects)), channels)
+
+    def seconds(self):
+        return len(self.samples) / self.channels / RATE
 
     def through(self, *effects):
         raw = _raw(self.channels)
@@ -49,8 +53,9 @@ class Clip:
     def trimmed(self):
         """Without the silence at either end."""
         self._refuse_silence()
-        return self.through("norm", -3, "silence", 1, "1s", "-44d", "fade", 0.001,
-                            "reverse", "silence", 1, "1s", "-50d", "fade", 0.02, "reverse")
+        floor = 10 ** ((self._peak() + INAUDIBLE) / 20)
+        heard = [index // self.channels for index, sample in enumerate(self.samples) if abs(sample) > floor]
+        return self.through("trim", f"{heard[0]}s", f"={heard[-1] + 1}s", "fade", "t", 0.001, 0, 0.005)
 
     def save(self, target, loudness):
         """Writes Ogg Vorbis whatever the file is called: MP3 pads both ends, which delays clicks and breaks loops."""
