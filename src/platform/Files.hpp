@@ -19,6 +19,8 @@ public:
 
     /// "assets/iPhone" and "assets/assets/iPhone" both name the loose resources, "iPhone" those in "assets.pak".
     void addSearchPath(const std::string& path);
+    /// Whether any search path leads to a folder.
+    bool hasResources() const;
     /// The writable folder's full path, ending in "/".
     const std::string& writablePath() const { return writablePath_; }
 
@@ -33,6 +35,10 @@ public:
     const std::vector<std::string>& missing() const { return missing_; }
 
 private:
+    bool isWritable(const std::string& path) const;
+    std::optional<std::string> findResource(const std::string& name) const;
+
+    bool hasPack_ = false;
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
     std::vector<std::string> missing_;

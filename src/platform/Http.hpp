@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/Geometry.hpp"
 #include "platform/Service.hpp"
 
 namespace zorvanta {
@@ -13,12 +15,17 @@ struct HttpResponse {
     std::string body;
 };
 
+struct HttpLimits {
+    Seconds time = 20;
+    std::size_t bytes = std::size_t{8} << 20;
+};
+
 /// GET requests over http and https, with a time limit and a size limit, that never hold up a frame.
 class Http : public Service<Http> {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
-    Http();
+    explicit Http(HttpLimits limits = {});
     /// Drops the requests under way without calling back.
     ~Http();
 
@@ -29,6 +36,12 @@ public:
     /// Polls until no request is left.
     void await();
     bool isBusy() const;
+
+private:
+    struct Client;
+
+    HttpLimits limits_;
+    std::unique_ptr<Client> client_;  ///< made for the first request
 };
 
 inline Http& http() { return Http::current(); }

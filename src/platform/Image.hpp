@@ -25,6 +25,9 @@ public:
     Image(int width, int height, Rgba fill = {})
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
+    static constexpr bool isSaneSize(long long width, long long height) {
+        return std::min(width, height) >= 1 && std::max(width, height) <= 8192;
+    }
     /// Nothing unless `data` is a whole picture of a sane size.
     static std::optional<Image> decode(std::string_view data);
     /// Reads and decodes a file; a failure is reported as a missing file.

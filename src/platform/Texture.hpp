@@ -7,6 +7,9 @@
 
 #include "platform/Image.hpp"
 
+struct SDL_Renderer;
+struct SDL_Texture;
+
 namespace zorvanta {
 
 /// A picture that can be drawn. One from a file is decoded when it is first drawn, and then lives on the graphics
@@ -17,6 +20,9 @@ public:
     static std::shared_ptr<Texture> fromFile(const std::string& path);
     /// `path` only says what the pixels show.
     explicit Texture(Image pixels, std::string path = {});
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
 
     const std::string& path() const { return path_; }
     Size size() const { return size_; }
@@ -30,10 +36,19 @@ public:
 private:
     friend class Renderer;
 
+    PixelRect bounds() const;
+    Image decode() const;
+    /// The copy on the graphics card, brought up to date. Null if the card cannot hold it.
+    SDL_Texture* on(const std::shared_ptr<SDL_Renderer>& card);
+
     std::string path_;
     Size size_;
     std::uint64_t revision_ = 0;
     std::optional<Image> pixels_;
+    std::string encoded_;               ///< the PNG that the pixels are decoded from
+    std::weak_ptr<SDL_Renderer> card_;  ///< takes `uploaded_` with it when it goes
+    SDL_Texture* uploaded_ = nullptr;
+    PixelRect stale_;  ///< what the card has not seen yet
 };
 
 }  // namespace zorvanta

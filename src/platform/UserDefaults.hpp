@@ -28,7 +28,9 @@ public:
     const std::map<std::string, Value>& all() const { return values_; }
 
 private:
+    std::string path_;
     std::map<std::string, Value> values_;
+    bool isFlushed_ = true;
 };
 
 inline UserDefaults& userDefaults() { return UserDefaults::current(); }
