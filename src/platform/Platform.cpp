@@ -1,6 +1,8 @@
 #include "platform/Platform.hpp"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <filesystem>
 
@@ -32,6 +34,14 @@ struct SdlLibrary {
         SDL_Quit();
     }
 };
+
+/// SDL would unload the graphics driver with the window. That makes the next window slow to open, and turns the
+/// driver's global state into leaks that bear no name.
+void keepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library != nullptr; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
 
 std::string resourceRootOf(const PlatformOptions& options) {
     if (!options.resourceRoot.empty()) return options.resourceRoot;
@@ -74,6 +84,6 @@ struct Platform::Services {
 
 Platform::Platform(const PlatformOptions& options) : services_(std::make_unique<Services>(options)) {}
 
-Platform::~Platform() = default;
+Platform::~Platform() { keepLibrariesLoaded(); }
 
 }  // namespace zorvanta
