@@ -1,0 +1,35 @@
+#include "layers/Popup.hpp"
+
+#include "core/Environment.hpp"
+#include "native/Adverts.hpp"
+
+namespace zorvanta {
+
+void showPopup(const PopupBuilder& build, Layer& parent, Banner banner) {
+    constexpr int aboveAll = 1000000;
+    const bool hidesBanner = banner == Banner::hide || (banner == Banner::hideIfShowing && adverts().bannerIsShowing());
+    const auto open = std::make_shared<Weak<Layer>>();
+    const auto close = [open, &parent, hidesBanner] {
+        Layer* popup = std::exchange(*open, {}).get();
+        if (popup == nullptr) return;
+        popup->after(0.1, [popup, &parent, hidesBanner] {
+            parent.removeFromTouchResponders(*popup);
+            popup->removeFromParent();
+            if (hidesBanner) adverts().showBannerAd();
+        });
+    };
+
+    Layer& popup = parent.addResponder(build(close), {.z = aboveAll, .touch = aboveAll});
+    *open = popup;
+    popup.setPosition(env().canvasSize.center());
+    if (hidesBanner) adverts().hideBannerAd();
+    popup.runAction(sequence(scaleTo(0.1, 1.1F), scaleTo(0.1, 1)));
+}
+
+Ptr<SpriteLayer> createFullScreenDarkLayer() {
+    auto layer = make<SpriteLayer>(env().canvasSize);
+    layer->addChild(make<ColorLayer>(Rgba{0, 0, 0, 153}, env().canvasSize), -100);
+    return layer;
+}
+
+}  // namespace zorvanta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/Actions.hpp"
+#include "layers/SpriteLayer.hpp"
+
+namespace zorvanta {
+
+/// Builds a popup, placed by its centre, that calls `closeCallback` when it wants to go.
+using PopupBuilder = std::function<Ptr<Layer>(Callback closeCallback)>;
+
+enum class Banner {
+    hideIfShowing,
+    /// Hides it, and shows it when the popup goes even if it was not showing before.
+    hide,
+    leave
+};
+
+/// Pops a modal popup up over `parent`. Its `closeCallback` acts once, removes it 0.1 s later, and is harmless after
+/// the popup has gone.
+void showPopup(const PopupBuilder& build, Layer& parent, Banner banner = Banner::hideIfShowing);
+
+/// The dark backdrop that popups are built on: as large as the canvas, and placed by its centre.
+Ptr<SpriteLayer> createFullScreenDarkLayer();
+
+/// The springy sideways slide with which cards come and go.
+inline Tween slideCardBy(float distance) { return easeElasticInOut(moveBy(1.5, {distance, 0}), 0.5F); }
+
+}  // namespace zorvanta

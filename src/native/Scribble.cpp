@@ -1,0 +1,73 @@
+#include "native/Scribble.hpp"
+
+namespace zorvanta {
+
+void Scribble::setBrushType(BrushType type, bool blending) {
+    type_ = type;
+    isBlending_ = blending;
+}
+
+void Scribble::saveCanvasTexture(const EnhancedRenderTexture& canvas) {
+    base_ = canvas.pixels();
+    blended_.assign(base_.pixels().size(), 0);
+}
+
+void Scribble::paint(const Sprite& picture, EnhancedRenderTexture& canvas, Point worldPoint) {
+    constexpr float stampsToABrushWidth = 4;
+    constexpr float mostStamps = 200;
+    fitBrushTo(canvas);
+    if (mask_.coverage.empty()) return;
+    const Point to = canvas.toNodeSpace(worldPoint);
+    const Point from = std::exchange(lastPoints_.at(static_cast<std::size_t>(type_)), to).value_or(to);
+    const float spacing = static_cast<float>(mask_.width) / stampsToABrushWidth;
+    const int stamps = static_cast<int>(std::clamp(std::ceil(distance(from, to) / spacing), 1.F, mostStamps));
+    for (int i = 1; i <= stamps; ++i) {
+        stamp(picture, canvas, from + (to - from) * (static_cast<float>(i) / static_cast<float>(stamps)));
+    }
+}
+
+void Scribble::fitBrushTo(const Node& canvas) {
+    constexpr float smallestZoom = 0.1F;
+    const float scale = std::abs(brush_->scaleX()) / std::max(distance({}, canvas.toWorld().xAxis), smallestZoom);
+    if (std::exchange(maskScale_, scale) != scale) mask_ = BrushMask::of(*brush_, scale);
+}
+
+void Scribble::stamp(const Sprite& picture, EnhancedRenderTexture& canvas, Point center) {
+    if (type_ == BrushType::eraser) {
+        erase(canvas, center);
+    } else if (const auto& texture = picture.frame().texture; texture && isBlending_) {
+        blendIn(texture->pixels(), canvas, center);
+    } else if (texture) {
+        paintIn(texture->pixels(), canvas, center);
+    }
+}
+
+void Scribble::erase(EnhancedRenderTexture& canvas, Point center) const {
+    // What is worn fainter than this goes altogether: a child could not find it, yet it would keep a task open.
+    constexpr int faintest = 72;
+    const unsigned strength = 255 - opacity();
+    canvas.stamp(mask_, center, [=](Rgba pixel, std::uint8_t coverage, int, int) {
+        const int left = pixel.a - multiply(coverage, strength);
+        pixel.a = static_cast<std::uint8_t>(left < faintest ? 0 : left);
+        return pixel;
+    });
+}
+
+void Scribble::paintIn(const Image& picture, EnhancedRenderTexture& canvas, Point center) const {
+    canvas.stamp(mask_, center, [&, strength = opacity()](Rgba pixel, std::uint8_t coverage, int x, int y) {
+        Rgba painted = canvas.pixelOver(picture, x, y);
+        painted.a = multiply(painted.a, multiply(coverage, strength));
+        return painted.a >= pixel.a ? painted : pixel;
+    });
+}
+
+void Scribble::blendIn(const Image& picture, EnhancedRenderTexture& canvas, Point center) {
+    if (base_.size() != canvas.contentSize()) saveCanvasTexture(canvas);
+    canvas.stamp(mask_, center, [&, strength = opacity()](Rgba, std::uint8_t coverage, int x, int y) {
+        std::uint8_t& blended = blended_[static_cast<std::size_t>(y) * base_.width() + x];
+        blended = std::max(blended, multiply(coverage, strength));
+        return blendOver(canvas.pixelOver(picture, x, y), blended, base_.row(y)[x]);
+    });
+}
+
+}  // namespace zorvanta
