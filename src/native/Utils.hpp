@@ -9,12 +9,17 @@
 
 namespace zorvanta {
 
+class Overlay;
+
 enum class AlertAnswer { yes, no };
 
 /// What the game asks of the device. An answer is delivered later, between frames, and is dropped if its asker has
 /// gone by then.
 class Utils : public Service<Utils> {
 public:
+    /// Without the address of a more-games service, the bundled catalogue answers in its place.
+    Utils(Overlay& overlay, std::string moreGamesUrl);
+
     static bool isFileExist(const std::string& path);
     /// Empty for a missing file.
     static std::string getFileData(const std::string& path);
@@ -38,13 +43,17 @@ public:
     void saveToPhotosAlbum(const std::string& path, const Lifetime& asker, std::function<void(bool saved)> callback);
 
     /// The address of the more-games service, already with a query.
-    std::string moreGamesURL() const;
+    std::string moreGamesURL() const { return moreGamesUrl_; }
     /// A request whose answer nobody needs.
     void httpGet(const std::string& url);
     void httpGet(const std::string& url, const Lifetime& asker, Http::Callback callback);
     /// Writes a complete 200 answer to the plain `name` in the writable folder, and passes the file's full path in
     /// place of the body. When nothing was written, the code is not 200.
     void httpGet(const std::string& url, const std::string& name, const Lifetime& asker, Http::Callback callback);
+
+private:
+    Overlay& overlay_;
+    std::string moreGamesUrl_;
 };
 
 inline Utils& utils() { return Utils::current(); }

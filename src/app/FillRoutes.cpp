@@ -1,0 +1,55 @@
+#include "app/FillRoutes.hpp"
+
+#include <stdexcept>
+
+#include "app/GameApplicationManager.hpp"
+#include "engine/Sprite.hpp"
+#include "platform/Format.hpp"
+
+namespace zorvanta {
+namespace {
+
+Ptr<PlainScene> named(std::string name, Ptr<PlainScene> scene) {
+    scene->name = std::move(name);
+    return scene;
+}
+
+Ptr<PlainScene> unbuilt(const std::string& screen) { throw std::runtime_error("there is no screen for " + screen); }
+
+Ptr<PlainScene> launchScene() {
+    auto picture = make<Sprite>(GameApplicationManager::launchPicture());
+    picture->setPosition(env().visibleCenter);
+    return make<PlainScene>(picture);
+}
+
+Ptr<PlainScene> roundScene(int round) {
+    switch (round) {
+        case 1: return unbuilt("round 1");
+
+        case 2: return unbuilt("round 2");
+
+        case 3: return unbuilt("round 3");
+
+        case 4: return unbuilt("round 4");
+
+        case 5: return unbuilt("round 5");
+
+        case 6: return unbuilt("round 6");
+
+        case 7: return unbuilt("round 7");
+
+        default: throw std::out_of_range(formatted("there is no round %d", round));
+    }
+}
+
+}  // namespace
+
+void fillRoutes(Routes& routes) {
+    routes.home = [] { return named("home", launchScene()); };
+    routes.loading = [](const LoadingArgs&) { return named("loading", unbuilt("loading")); };
+    routes.map = [] { return named("map", unbuilt("the map")); };
+    routes.round = [](int round) { return named(formatted("round%d", round), roundScene(round)); };
+    routes.show = [] { return named("show", unbuilt("the show")); };
+}
+
+}  // namespace zorvanta

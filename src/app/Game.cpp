@@ -1,0 +1,75 @@
+#include "app/Game.hpp"
+
+#include "app/AdvertSubstitute.hpp"
+#include "app/FillRoutes.hpp"
+#include "platform/Audio.hpp"
+#include "platform/Log.hpp"
+#include "platform/UserDefaults.hpp"
+
+namespace zorvanta {
+namespace {
+
+constexpr bool disableAdsAndNewsblast = false;
+
+std::unique_ptr<Adverts> makeAdverts(Overlay& overlay, TargetPlatform platform) {
+    if (disableAdsAndNewsblast || platform == TargetPlatform::desktop) return std::make_unique<AdvertSubstitute>();
+    return std::make_unique<AdsPopupManager>(overlay, platform);
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : platform_(options.platform),
+      stage_(options.platform.device.visibleSize, options.seed),
+      utils_(overlay_, options.moreGamesUrl),
+      environment_(options.platform.device),
+      adverts_(makeAdverts(overlay_, options.platform.device.platform)),
+      application_(adManager()) {
+    fillRoutes(routes_);
+    protectedCall([&] { application_.startGame(options); });
+    application_.onApplicationDidFinishLaunching();
+    step(0);
+}
+
+// Scenes use the services as they exit.
+Game::~Game() { stage_.clear(); }
+
+void Game::touch(TouchPhase phase, Point point) {
+    if (Cover* cover = overlay_.cover()) return cover->onTouch(phase, point);
+    stage_.touch(phase, point);
+}
+
+void Game::backKey() {
+    if (Cover* cover = overlay_.cover()) return cover->onBackKey();
+    stage_.backKey();
+}
+
+void Game::enterBackground() {
+    if (environment_.isBackground) return;
+    if (Cover* cover = overlay_.cover()) cover->onTouch(TouchPhase::cancelled, {});
+    stage_.input.cancelTouch();
+    application_.onApplicationDidEnterBackground();
+    userDefaults().flush();
+    audio().setSuspended(true);
+}
+
+void Game::enterForeground() {
+    if (!environment_.isBackground) return;
+    audio().setSuspended(false);
+    protectedCall([this] { application_.onApplicationWillEnterForeground(); });
+}
+
+void Game::step(Seconds time) {
+    if (environment_.isBackground) return;
+    http().poll();
+    overlay_.step(time);
+    stage_.step(time);
+}
+
+void Game::list(Frame& frame) const {
+    frame.clear();
+    stage_.list(frame);
+    for (const Node* node : overlay_.shownNodes()) node->list({.clip = Rect::at({}, stage_.size())}, frame);
+}
+
+}  // namespace zorvanta
