@@ -1,0 +1,34 @@
+#include "ui/PopupParts.hpp"
+
+#include "core/Environment.hpp"
+#include "engine/Actions.hpp"
+#include "layers/Layout.hpp"
+#include "layers/Sounds.hpp"
+
+namespace zorvanta {
+
+SpriteLayer& addCard(Layer& backdrop, const std::string& image, Point center, Slot slot) {
+    SpriteLayer& card = backdrop.addResponder(make<SpriteLayer>(image), slot);
+    card.setPosition(center);
+    return card;
+}
+
+ButtonLayer& addCloseButton(Layer& card, const std::string& image, Point corner, Slot slot, Callback close) {
+    return card.layout(ButtonEntry{.image = image,
+                                   .at = corner,
+                                   .z = slot.z,
+                                   .tag = slot.tag,
+                                   .touch = slot.touch,
+                                   .attributes = {.touchSound = sounds::close, .clickHandler = std::move(close)}});
+}
+
+Callback leavingGame(ButtonLayer& button, Callback leave) {
+    constexpr Seconds doubleTapTime = 0.5;
+    return [&button, leave = std::move(leave), leaving = std::make_shared<ActionHandle>()] {
+        if (!leaving->isRunning()) *leaving = button.runAction(sequence(delay(0.2), call(leave), delay(doubleTapTime)));
+    };
+}
+
+float dialogCardScale() { return iOSValue(0.9F, 0.9F, 1); }
+
+}  // namespace zorvanta
