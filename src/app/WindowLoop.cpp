@@ -1,0 +1,73 @@
+#include "app/WindowLoop.hpp"
+
+#include <chrono>
+
+#include "app/FrameClock.hpp"
+#include "app/Game.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/Window.hpp"
+
+namespace zorvanta {
+namespace {
+
+Seconds now() { return std::chrono::duration<Seconds>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+class WindowLoop {
+public:
+    explicit WindowLoop(Game& game) : game_(game) {}
+
+    void run() {
+        draw();
+        if (const auto icon = Image::load("host/icon.png")) window().setIcon(*icon);
+        while (isPlaying()) {
+            awaitFrame();
+            const auto steps = clock_.startFrame(now());
+            for (int step = 0; step < steps.count && isPlaying(); ++step) game_.step(steps.length);
+            if (isPlaying()) draw();
+        }
+    }
+
+private:
+    bool isPlaying() const { return !isClosed_ && !game_.hasEnded(); }
+
+    /// Delivers input as it comes, until a frame is due. None is while the window is minimised.
+    void awaitFrame() {
+        constexpr Seconds nap = 1;
+        do {
+            const Seconds timeout = window().isMinimised() ? nap : clock_.due() - now();
+            for (const WindowEvent& event : window().takeEvents(timeout)) {
+                if (isPlaying()) std::visit([this](auto what) { handle(what); }, event);
+            }
+        } while (isPlaying() && (window().isMinimised() || now() < clock_.due()));
+    }
+
+    void handle(TouchEvent touch) { game_.touch(touch.phase, touch.point); }
+
+    void handle(WindowSignal signal) {
+        switch (signal) {
+            case WindowSignal::back: game_.backKey(); break;
+            case WindowSignal::minimised: game_.enterBackground(); break;
+            case WindowSignal::restored:
+                game_.enterForeground();
+                clock_ = FrameClock(now());
+                break;
+            case WindowSignal::quit: isClosed_ = true; break;
+        }
+    }
+
+    void draw() {
+        game_.list(frame_);
+        renderer().present(frame_);
+    }
+
+    Game& game_;
+    FrameClock clock_{now()};
+    Frame frame_;
+    bool isClosed_ = false;
+};
+
+}  // namespace
+
+void playInWindow(Game& game) { WindowLoop(game).run(); }
+
+}  // namespace zorvanta
