@@ -5,9 +5,13 @@
 
 namespace zorvanta {
 
+bool isToBeHidden(Banner banner) {
+    return banner == Banner::hide || (banner == Banner::hideIfShowing && adverts().bannerIsShowing());
+}
+
 void showPopup(const PopupBuilder& build, Layer& parent, Banner banner) {
     constexpr int aboveAll = 1000000;
-    const bool hidesBanner = banner == Banner::hide || (banner == Banner::hideIfShowing && adverts().bannerIsShowing());
+    const bool hidesBanner = isToBeHidden(banner);
     const auto open = std::make_shared<Weak<Layer>>();
     const auto close = [open, &parent, hidesBanner] {
         Layer* popup = std::exchange(*open, {}).get();

@@ -18,6 +18,9 @@ enum class Banner {
     leave
 };
 
+/// Whether that rule hides the banner as things stand now.
+bool isToBeHidden(Banner banner);
+
 /// Pops a modal popup up over `parent`. Its `closeCallback` acts once, removes it 0.1 s later, and is harmless after
 /// the popup has gone.
 void showPopup(const PopupBuilder& build, Layer& parent, Banner banner = Banner::hideIfShowing);

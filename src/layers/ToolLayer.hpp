@@ -62,6 +62,8 @@ public:
     bool hadDone = false;
     /// Moves count towards the next report on a scratch layer only while this is set.
     bool timesAfterCheckFlag = false;
+    /// Undoes the tool's work when its bench recovers all tools.
+    Callback resetOriginalState;
     /// While set, a release does this and nothing else.
     TouchAction releaseOverride;
 
