@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Node.hpp"
+#include "platform/Desktop.hpp"
 #include "platform/Device.hpp"
 #include "platform/Service.hpp"
 
@@ -65,6 +66,8 @@ public:
     /// The popup that waits for a video after a failure is still waiting.
     bool fromShowFail = false;
     std::map<std::string, std::shared_ptr<VideoLockManager>> videoLockManagers;
+    /// The day that unlocks are stamped with: noted at the start, and whenever a lock store is read.
+    Date lockDate = desktop().today();
 
 private:
     bool isSoundMute_ = false;
