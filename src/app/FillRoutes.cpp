@@ -4,6 +4,8 @@
 
 #include "app/GameApplicationManager.hpp"
 #include "engine/Sprite.hpp"
+#include "minigames/maze/MazeGameScene.hpp"
+#include "minigames/sorting/SortingRound.hpp"
 #include "platform/Format.hpp"
 
 namespace zorvanta {
@@ -26,15 +28,15 @@ Ptr<PlainScene> roundScene(int round) {
     switch (round) {
         case 1: return unbuilt("round 1");
 
-        case 2: return unbuilt("round 2");
+        case 2: return make<MazeGameScene>(townMaze());
 
-        case 3: return unbuilt("round 3");
+        case 3: return make<PlainScene>(make<SortingRound>(marketSorting()));
 
         case 4: return unbuilt("round 4");
 
         case 5: return unbuilt("round 5");
 
-        case 6: return unbuilt("round 6");
+        case 6: return make<MazeGameScene>(gardenMaze());
 
         case 7: return unbuilt("round 7");
 
