@@ -43,7 +43,7 @@ public:
     void drag(Point to, int steps);
     void tap(Point point);
     /// Taps the centre of the topmost visible picture of that path.
-    void tap(const std::string& path) { tap(box(path).center()); }
+    void tap(const std::convertible_to<std::string> auto& path) { tap(box(path).center()); }
     /// Where the finger is, while it is down.
     std::optional<Point> finger() const { return finger_; }
 
