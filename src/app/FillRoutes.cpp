@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
-#include "app/GameApplicationManager.hpp"
-#include "engine/Sprite.hpp"
 #include "minigames/maze/MazeGameScene.hpp"
 #include "minigames/sorting/SortingRound.hpp"
 #include "platform/Format.hpp"
+#include "shell/HomeScene.hpp"
+#include "shell/LoadingScene.hpp"
+#include "shell/MapScene.hpp"
+#include "shell/ShowLayer.hpp"
 
 namespace zorvanta {
 namespace {
@@ -17,12 +19,6 @@ Ptr<PlainScene> named(std::string name, Ptr<PlainScene> scene) {
 }
 
 Ptr<PlainScene> unbuilt(const std::string& screen) { throw std::runtime_error("there is no screen for " + screen); }
-
-Ptr<PlainScene> launchScene() {
-    auto picture = make<Sprite>(GameApplicationManager::launchPicture());
-    picture->setPosition(env().visibleCenter);
-    return make<PlainScene>(picture);
-}
 
 Ptr<PlainScene> roundScene(int round) {
     switch (round) {
@@ -46,12 +42,12 @@ Ptr<PlainScene> roundScene(int round) {
 
 }  // namespace
 
-void fillRoutes(Routes& routes) {
-    routes.home = [] { return named("home", launchScene()); };
-    routes.loading = [](const LoadingArgs&) { return named("loading", unbuilt("loading")); };
-    routes.map = [] { return named("map", unbuilt("the map")); };
+void fillRoutes(Routes& routes, ShellState& shell) {
+    routes.home = [&shell] { return named("home", make<HomeScene>(shell)); };
+    routes.loading = [](LoadingArgs args) { return named("loading", make<LoadingScene>(std::move(args))); };
+    routes.map = [&shell] { return named("map", make<MapScene>(shell)); };
     routes.round = [](int round) { return named(formatted("round%d", round), roundScene(round)); };
-    routes.show = [] { return named("show", unbuilt("the show")); };
+    routes.show = [] { return named("show", make<PlainScene>(make<ShowLayer>())); };
 }
 
 }  // namespace zorvanta

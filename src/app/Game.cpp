@@ -25,7 +25,7 @@ Game::Game(const GameOptions& options)
       environment_(options.platform.device),
       adverts_(makeAdverts(overlay_, options.platform.device.platform)),
       application_(adManager()) {
-    fillRoutes(routes_);
+    fillRoutes(routes_, application_.shell);
     protectedCall([&] { application_.startGame(options); });
     application_.onApplicationDidFinishLaunching();
     step(0);

@@ -1,5 +1,6 @@
 #include "app/GameApplicationManager.hpp"
 
+#include "app/TopLayer.hpp"
 #include "core/Preload.hpp"
 #include "core/RoundProgress.hpp"
 #include "engine/Stage.hpp"
@@ -7,6 +8,7 @@
 #include "native/Analytics.hpp"
 #include "native/Utils.hpp"
 #include "platform/Files.hpp"
+#include "shell/MapData.hpp"
 
 namespace zorvanta {
 namespace {
@@ -31,6 +33,7 @@ GameApplicationManager::GameApplicationManager(AdsPopupManager* adManager) {
     initPreload();
     initSoundMute();
     if (adManager != nullptr) initAdvertisement(*adManager);
+    initGlobalThings();
 }
 
 void GameApplicationManager::startGame(const GameOptions& options) { director().replaceScene(firstScene(options)); }
@@ -50,11 +53,13 @@ void GameApplicationManager::onApplicationDidEnterBackground() { env().isBackgro
 void GameApplicationManager::onApplicationWillEnterForeground() {
     env().isBackground = false;
     if (env().isAndroid && std::exchange(interstitialAdsShown, false)) return;
-    adverts().showInterstitial();
+    createResumeLoading(AdType::interstitial);
 }
 
-std::string GameApplicationManager::launchPicture() {
-    return formatted("menu/launch/%s/%s.png", env().studio, iOSValue("i4", "i5", "ipad"));
+void GameApplicationManager::createResumeLoading(AdType adType) {
+    if (Layer* layer = topLayer()) {
+        resumeCover_ = layer->addChild(make<ResumeCover>(popBG_, adType, resumeCover()), 2000000, 5000);
+    }
 }
 
 void GameApplicationManager::initStudio() { env().studio = "TRW"; }
@@ -93,6 +98,11 @@ void GameApplicationManager::initAdvertisement(AdsPopupManager& manager) {
     manager.registerScriptCallback([this](const std::string& event) { advertEvents_.handle(event); });
     manager.setBannerAdPosition(BannerPosition::top);
     manager.preloadAllAds();
+}
+
+void GameApplicationManager::initGlobalThings() {
+    popBG_ = textures().addImage(formatted("menu/launch/%s/%s.png", env().studio, iOSValue("i4", "i5", "ipad")));
+    shell.player = createMapPlayer();
 }
 
 std::string GameApplicationManager::setting(const char* key) const {

@@ -7,6 +7,8 @@
 #include "app/GameOptions.hpp"
 #include "core/ConfigCSV.hpp"
 #include "core/Scene.hpp"
+#include "shell/ResumeCover.hpp"
+#include "shell/ShellState.hpp"
 
 namespace zorvanta {
 
@@ -26,9 +28,12 @@ public:
     void onApplicationDidEnterBackground();
     void onApplicationWillEnterForeground();
 
-    /// The studio's launch picture for this screen.
-    static std::string launchPicture();
+    /// Covers the running scene while an advert is asked for. Skipped when the scene has no top layer.
+    void createResumeLoading(AdType adType);
+    /// Null unless it is up.
+    ResumeCover* resumeCover() const { return resumeCover_.get(); }
 
+    ShellState shell;
     /// Android only: a full-screen advert was shown since the game last came to the foreground.
     bool interstitialAdsShown = false;
 
@@ -40,12 +45,15 @@ private:
     void initPreload();
     void initSoundMute();
     void initAdvertisement(AdsPopupManager& manager);
+    void initGlobalThings();
 
     /// Empty when the configuration has no such value.
     std::string setting(const char* key) const;
 
     std::optional<ConfigCSV> cfg_;  ///< absent on Android
     AdvertEvents advertEvents_{*this};
+    std::shared_ptr<Texture> popBG_;  ///< the resume cover's picture
+    Weak<ResumeCover> resumeCover_;
 };
 
 }  // namespace zorvanta

@@ -12,6 +12,7 @@ bool listens(const Weak<InputNode>& node) { return node && node->isOnStage(); }
 void InputRouter::addTouchListener(InputNode& node, TouchSharing sharing) {
     remove(touchListeners_, node);
     touchListeners_.insert(touchListeners_.begin(), {node, sharing});
+    std::ranges::stable_sort(touchListeners_, std::greater{}, &Listener::sharing);
 }
 
 void InputRouter::addKeyListener(InputNode& node) {

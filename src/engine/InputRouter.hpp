@@ -17,7 +17,7 @@ public:
     virtual void onBackKey() {}
 };
 
-/// Whether listeners that came earlier still get a touch that this one has accepted.
+/// An exclusive listener is asked before the others, and they do not get a touch that it has accepted.
 enum class TouchSharing { shared, exclusive };
 
 /// Hands the one finger and the back key to the listening nodes that are on stage, newest first.
