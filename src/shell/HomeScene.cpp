@@ -58,7 +58,7 @@ void HomeLayer::addTitle() {
     for (const auto& [image, tag] : titlePieces) {
         auto& piece =
             background_->layout(SpriteEntry{.image = image, .z = 100, .tag = tag, .scale = iOSValue2(0.9, 1)});
-        piece.setPosition({env().canvasCenter.x, iOSValue(770, 910, 830)});
+        piece.setPosition({env().canvasCenter.x, iOSValue(780, 925, 860)});
         title_.push_back(&piece);
     }
 }
@@ -92,8 +92,9 @@ void HomeLayer::addMusicButton() {
 void HomeLayer::addMoreGamesButton() {}
 
 void HomeLayer::addGirl() {
-    girl_ = &background_->layout(SpriteEntry{.image = "home/3.png", .z = 50, .tag = 800});
-    girl_->setPosition(iOSValue<Point>({250, 370}, {250, 430}, {310, 390}));
+    girl_ =
+        &background_->layout(SpriteEntry{.image = "home/3.png", .z = 50, .tag = 800, .scale = iOSValue(0.88, 1, 0.95)});
+    girl_->setPosition(iOSValue<Point>({240, 335}, {250, 420}, {305, 370}));
 }
 
 void HomeLayer::play() {

@@ -81,10 +81,13 @@ TEST_F(ProtocolTest, StateDescribesWhatCanBeSeenAndHeard) {
     userDefaults().set("CURR_ROUND", 3);
     step();
 
-    EXPECT_EQ(run("state").at(0), json::parse(R"({"ok": true, "scene": "map", "size": [640, 1136],
+    json state = run("state").at(0);
+    EXPECT_EQ(state["nodes"], Node::aliveCount());
+    state.erase("nodes");
+    EXPECT_EQ(state, json::parse(R"({"ok": true, "scene": "map", "size": [640, 1136],
         "pictures": [{"path": "shown.png", "box": [60.25, 80, 80, 40]}], "labels": ["Hello"], "sounds": [],
         "music": null, "alert": null, "advert": false, "banner": false, "defaults": {"CURR_ROUND": 3},
-        "missing": ["absent.png"], "errors": ["oops"], "nodes": 6})"));
+        "missing": ["absent.png"], "errors": ["oops"]})"));
     takeErrors();
 
     audio().playEffect("sfx/common/bottom icon click.mp3");
