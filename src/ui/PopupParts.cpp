@@ -22,10 +22,12 @@ ButtonLayer& addCloseButton(Layer& card, const std::string& image, Point corner,
                                    .attributes = {.touchSound = sounds::close, .clickHandler = std::move(close)}});
 }
 
-Callback leavingGame(ButtonLayer& button, Callback leave) {
+Callback ignoringDoubleTap(ButtonLayer& button, Callback action) {
     constexpr Seconds doubleTapTime = 0.5;
-    return [&button, leave = std::move(leave), leaving = std::make_shared<ActionHandle>()] {
-        if (!leaving->isRunning()) *leaving = button.runAction(sequence(delay(0.2), call(leave), delay(doubleTapTime)));
+    return [&button, action = std::move(action), pause = std::make_shared<ActionHandle>()] {
+        if (pause->isRunning()) return;
+        *pause = button.runAction(delay(doubleTapTime));
+        action();
     };
 }
 

@@ -23,8 +23,8 @@ private:
 SpriteLayer& addCard(Layer& backdrop, const std::string& image, Point center, Slot slot = {.z = 1, .tag = 1});
 /// `corner` is the button's lower-left one.
 ButtonLayer& addCloseButton(Layer& card, const std::string& image, Point corner, Slot slot, Callback close);
-/// A click that runs `leave` once the press has been heard. A double tap leaves the game only once.
-Callback leavingGame(ButtonLayer& button, Callback leave);
+/// A click for a button that leaves its popup open: `action` runs once for a double tap.
+Callback ignoringDoubleTap(ButtonLayer& button, Callback action);
 
 /// The scale at which the question and result cards suit the screen.
 float dialogCardScale();

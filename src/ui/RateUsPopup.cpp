@@ -42,7 +42,7 @@ Ptr<Layer> createRateUsFrom(const RateUsImages& images, const Callback& closeCal
     ButtonLayer& rate = card.layout(ButtonEntry{
         .image = images.rate, .at = {140, 60}, .z = 3, .touch = 1, .attributes = {.touchSound = sounds::iconClick}});
     if (env().isOrientationLandscape) rate.setPosition({card.contentSize().center().x, rate.position().y});
-    rate.clickHandler = leavingGame(rate, openRatingPage);
+    rate.clickHandler = ignoringDoubleTap(rate, [&rate] { rate.after(0.2, openRatingPage); });
     return popup;
 }
 
