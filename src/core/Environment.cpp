@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/Stage.hpp"
+#include "native/Utils.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Files.hpp"
 #include "platform/Log.hpp"
@@ -21,7 +22,10 @@ Environment::Environment(const Device& device)
       isIPHONE(isDesktopPlayer ? frameSize.width == (isOrientationLandscape ? 960 : 640)
                                : device.platform == TargetPlatform::iphone),
       isIPHONE5(isDesktopPlayer ? frameSize == Size{1136, 640} || frameSize == Size{640, 1136}
-                                : isIPHONE && std::max(frameSize.width, frameSize.height) == 1136) {}
+                                : isIPHONE && std::max(frameSize.width, frameSize.height) == 1136),
+      moreGamesData(utils().moreGamesURL() + "&format=json") {
+    moreGamesData.refresh();
+}
 
 void Environment::setDesignResolutionSize(Size design) {
     designResolutionSize = design;

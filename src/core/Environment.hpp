@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MoreGamesData.hpp"
 #include "engine/Node.hpp"
 #include "platform/Desktop.hpp"
 #include "platform/Device.hpp"
@@ -21,6 +22,7 @@ public:
     static constexpr float defaultMusicVolume = 0.4F;
     static constexpr float defaultEffectsVolume = 1.0F;
 
+    /// Also starts the first fetch of the other games.
     explicit Environment(const Device& device);
 
     /// Sets the canvas: the band of the design height, centred in the visible area, in which every layout is placed.
@@ -53,6 +55,7 @@ public:
     std::string appStoreID;
     std::optional<int> characterId;
     bool isBackground = false;
+    MoreGamesData moreGamesData;
 
     /// The press sound that buttons made from now on play when they have none of their own.
     std::string defaultTouchSound;

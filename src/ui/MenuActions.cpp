@@ -21,7 +21,8 @@ void toggleMenu(MenuLayer& menu) { menu.isExpanded() ? menu.closeMenu(true) : me
 
 void toggleSound(MenuLayer& menu) {
     env().soundMute(!env().isSoundMute());
-    if (ButtonLayer* button = menu.button(MenuButton::sound)) button->setState(env().isSoundMute() ? "selected" : "normal");
+    if (ButtonLayer* button = menu.button(MenuButton::sound))
+        button->setState(env().isSoundMute() ? "selected" : "normal");
 }
 
 void takeScreenshot(MenuLayer& menu) {
@@ -35,10 +36,11 @@ void rateUs(MenuLayer& menu) { menu.showPopup(createRateUs); }
 
 void goHome(MenuLayer& menu) {
     if (!menu.homeSceneCreateFunc) return;
-    confirmLeaving(menu, "Are you sure you want to return to the main menu? Your current progress will be lost.", [&menu] {
-        director().dropWaitingScenes(menu.sceneStackDepth - 1);
-        goThroughLoading({.nextScene = menu.homeSceneCreateFunc, .adType = AdType::interstitial});
-    });
+    confirmLeaving(menu, "Are you sure you want to return to the main menu? Your current progress will be lost.",
+                   [&menu] {
+                       director().dropWaitingScenes(menu.sceneStackDepth - 1);
+                       goThroughLoading({.nextScene = menu.homeSceneCreateFunc, .adType = AdType::interstitial});
+                   });
 }
 
 }  // namespace menuActions

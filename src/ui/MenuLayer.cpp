@@ -46,7 +46,8 @@ void MenuLayer::closeMenu(bool animated) {
         putAway();
         if (!animated) return button.setPosition(slider.closePosition);
         // Once more on arrival: a click interval that ends on the way makes the button touchable again.
-        slider.slide = button.runAction(sequence(easeBackIn(moveTo(menuExpandSpeed, slider.closePosition)), call(putAway)));
+        slider.slide =
+            button.runAction(sequence(easeBackIn(moveTo(menuExpandSpeed, slider.closePosition)), call(putAway)));
     });
     if (animated) {
         toggleReset_.stop();
@@ -89,8 +90,11 @@ void MenuLayer::addSlider(Line line, const MenuItem& item) {
     ButtonLayer& added = addButton(item);
     const bool keepsStep = item.type == MenuButton::morePage && !sliders.empty();
     const Size size = keepsStep ? sliders.back().button->contentSize() : added.contentSize();
-    const Point step = line == Line::row ? Point{size.width + hButtonPadding, 0} : Point{0, -size.height - vButtonPadding};
-    const auto stepsOut = [start = added.position(), step](auto count) { return start + step * static_cast<float>(count); };
+    const Point step =
+        line == Line::row ? Point{size.width + hButtonPadding, 0} : Point{0, -size.height - vButtonPadding};
+    const auto stepsOut = [start = added.position(), step](auto count) {
+        return start + step * static_cast<float>(count);
+    };
 
     const int number = static_cast<int>(sliders.size()) + 1;
     if (item.isFixed) {
@@ -98,7 +102,10 @@ void MenuLayer::addSlider(Line line, const MenuItem& item) {
     } else {
         added.setZOrder(-number);
     }
-    sliders.push_back({.button = added, .closePosition = added.position(), .expandPosition = stepsOut(number), .isFixed = item.isFixed});
+    sliders.push_back({.button = added,
+                       .closePosition = added.position(),
+                       .expandPosition = stepsOut(number),
+                       .isFixed = item.isFixed});
 }
 
 MenuLayer::Handler MenuLayer::handlerOf(MenuButton type) const {
