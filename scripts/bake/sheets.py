@@ -85,16 +85,18 @@ class Cutout:
         drawing = self._copy(sheet, element)
         drawing.tag = SVG + "g"
         drawing.attrib.pop("transform", None)
-        self._surroundings(element).append(drawing)
+        self._surroundings(sheet, element).append(drawing)
 
     def text(self):
         return etree.tostring(self.root)
 
-    def _surroundings(self, element):
+    def _surroundings(self, sheet, element):
+        """A group with the style that the element inherits on its sheet."""
         inherited = {}
         for ancestor in reversed(list(element.iterancestors())):
             inherited.update((key, value) for key, value in ancestor.items() if INHERITED.match(key))
-        return etree.SubElement(self.root, SVG + "g", inherited)
+        style = {key: self._inline_urls(sheet, element, value) for key, value in inherited.items()}
+        return etree.SubElement(self.root, SVG + "g", style)
 
     def _copy(self, sheet, element):
         twin = copy.deepcopy(element)
@@ -107,8 +109,11 @@ class Cutout:
                     file, _, name = value.partition("#")
                     node.set(key, "#" + self._inline(sheet, original, file, name))
                 elif "url(" in value:
-                    node.set(key, URL.sub(lambda m: f"url(#{self._inline(sheet, original, *m.groups())})", value))
+                    node.set(key, self._inline_urls(sheet, original, value))
         return twin
+
+    def _inline_urls(self, sheet, user, value):
+        return URL.sub(lambda match: f"url(#{self._inline(sheet, user, *match.groups())})", value)
 
     def _inline(self, sheet, user, file, name):
         """Brings a referenced element into this document, and returns its id here."""

@@ -73,6 +73,13 @@ class BakeTest(unittest.TestCase):
         drawn = self.baked("a.png", {"pictures/s.svg": sheet(layer('<rect width="4" height="8" fill="red"/>'))})
         self.assertEqual(borrowed, drawn)
 
+    def test_a_layer_inherits_a_paint_from_the_group_around_it(self):
+        paint = '<linearGradient id="paint"><stop stop-color="red"/></linearGradient>'
+        brick = layer('<rect width="4" height="8"/>')
+        inherited = self.baked("a.png", {"pictures/s.svg": sheet(f'{paint}<g fill="url(#paint)">{brick}</g>')})
+        drawn = self.baked("a.png", {"pictures/s.svg": sheet(layer('<rect width="4" height="8" fill="red"/>'))})
+        self.assertEqual(inherited, drawn)
+
     def test_a_layout_item_is_the_centre_of_its_picture_with_y_rising(self):
         item = layer(attributes='data-frame="10 20 30 40" data-item="model.json#hat" data-z="7"')
         layout = json.loads(self.baked("model.json", {"pictures/s.svg": sheet(item)}))
