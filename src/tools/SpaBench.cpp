@@ -99,4 +99,13 @@ SpaBench& createSpaToolBox(const ToolsData& data, Layer& parent, int z, const st
     return parent.addResponder(make<SpaBench>(data, parent, name, debug), {.z = z, .tag = SpaBench::benchTag});
 }
 
+void switchToolBox(SpaBench& current, SpaBench& next) {
+    next.setVisible(true);
+    if (ToolLayer* opener = next.getTool(1, 1)) opener->setScale(0);
+    ToolLayer* closer = current.getTool(1, 1);
+    if (closer != nullptr && current.toolboxCloseAction) closer->runAction(current.toolboxCloseAction());
+    current.isCurrentBench = false;
+    next.isCurrentBench = true;
+}
+
 }  // namespace zorvanta

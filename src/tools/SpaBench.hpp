@@ -18,6 +18,8 @@ public:
     const std::string benchName;
     const std::vector<ToolItemData> originalData;
     bool isCurrentBench = false;
+    /// Makes the action that the first tool runs when another bench takes over. May be empty.
+    std::function<Action()> toolboxCloseAction;
 
     /// The tool of item `index`; there is only one page.
     ToolLayer* getTool(int page, int index) const override;
@@ -42,5 +44,8 @@ SpaBench& createSpaToolBox(const ToolsData& data, Layer& parent, int z, const st
 inline SpaBench& createSpaBench(Layer& parent, const ToolsData& data) {
     return createSpaToolBox(data, parent, 10001, "toolbox1", false);
 }
+
+/// Shows `next` with its first tool shrunk to nothing, closes `current`, and makes `next` the current bench.
+void switchToolBox(SpaBench& current, SpaBench& next);
 
 }  // namespace zorvanta
