@@ -88,9 +88,7 @@ void PopItemsLayer::reloadData(const GridItemsData& data, PopItemsLayer& reporte
                                                     {.tag = slot, .touch = 10});
         button.setPosition(centerOf(slot, spacing, height));
         button.setScale(restingScale);
-        // The bounce would end at the scale that it began with, and undo the choice.
-        button.enableOnTouchAnimation = false;
-        button.tapHandler = [this, &button, data, item, slot, listener = Weak(reporter)] {
+        button.clickHandler = [this, &button, data, item, slot, listener = Weak(reporter)] {
             choose(button);
             audio().playEffect(sounds::menuClick);
             (data.isScratch ? replaceScratchPictures : replaceSprites)(data, item);
