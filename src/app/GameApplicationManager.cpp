@@ -72,8 +72,9 @@ void GameApplicationManager::initResolutionSize() {
 
 void GameApplicationManager::initPAK() {
     files().addSearchPath(searchPath());
-    if (!files().hasResources())
+    if (!files().hasResources()) {
         throw std::runtime_error(formatted("cannot find the resource folder \"%s\"", searchPath()));
+    }
 }
 
 void GameApplicationManager::initConfig() {
