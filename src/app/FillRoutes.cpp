@@ -5,6 +5,9 @@
 #include "minigames/maze/MazeGameScene.hpp"
 #include "minigames/sorting/SortingRound.hpp"
 #include "platform/Format.hpp"
+#include "rounds/care/TreatmentScene.hpp"
+#include "rounds/round4/Round4.hpp"
+#include "rounds/round5/Round5.hpp"
 #include "shell/HomeScene.hpp"
 #include "shell/LoadingScene.hpp"
 #include "shell/MapScene.hpp"
@@ -28,9 +31,9 @@ Ptr<PlainScene> roundScene(int round) {
 
         case 3: return make<PlainScene>(make<SortingRound>(marketSorting()));
 
-        case 4: return unbuilt("round 4");
+        case 4: return createTreatmentScene(configLv4());
 
-        case 5: return unbuilt("round 5");
+        case 5: return createTreatmentScene(configLv5());
 
         case 6: return make<MazeGameScene>(gardenMaze());
 

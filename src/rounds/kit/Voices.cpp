@@ -9,9 +9,10 @@ namespace zorvanta {
 
 void addToolVoices(const ToolBench& bench, const std::string& format) {
     for (int slot = 1; slot <= 5; ++slot) {
-        bench.getTool(1, slot)->addTouchBeganAction([voice = formatted(format, slot), hasSpoken = false](Point) mutable {
-            if (!std::exchange(hasSpoken, true)) audio().playEffect(voice);
-        });
+        bench.getTool(1, slot)->addTouchBeganAction(
+            [voice = formatted(format, slot), hasSpoken = false](Point) mutable {
+                if (!std::exchange(hasSpoken, true)) audio().playEffect(voice);
+            });
     }
 }
 

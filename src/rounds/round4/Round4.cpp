@@ -145,22 +145,22 @@ void toolsPerform(const Tables& t, const ToolContext& round) {
 
 TreatmentLevelConfig configLv4() {
     const Tables t;
-    return {
-        .baseData = {.bgSound = "sfx/bgs/2 - lv1,2,3,4.mp3",
-                     .round = 4,
-                     .bgImage = iOSValue("backgrounds/lv3-i4.png", "backgrounds/lv3-i5.png", "backgrounds/lv3-ipad.png"),
-                     .offset = {iOSValue(-60, -30, 0), iOSValue(0, 50, 0)},
-                     .scale1 = iOSValue(0.85, 0.85, 1)},
-        .z = t.z,
-        .tag = t.tag,
-        .modelData = modelData(t),
-        .scratchData = {{.image = "level4/hui.png", .jsonData = t.mess["hui"]}},
-        .toolsData = careBench("level4", tools()),
-        .checkListData = careCheckList("level4"),
-        .storyData = roundStory("story/5.png", "sfx/story/lv4.mp3"),
-        .saveImages = {{.name = nameForScreen("QLM418-littleGirl%d.png")}},
-        .toolsPerform = [t](const ToolContext& round) { toolsPerform(t, round); },
-        .exitActions = savePickerLocks};
+    return {.baseData = {.bgSound = "sfx/bgs/2 - lv1,2,3,4.mp3",
+                         .round = 4,
+                         .bgImage =
+                             iOSValue("backgrounds/lv3-i4.png", "backgrounds/lv3-i5.png", "backgrounds/lv3-ipad.png"),
+                         .offset = {iOSValue(-60, -30, 0), iOSValue(0, 50, 0)},
+                         .scale1 = iOSValue(0.85, 0.85, 1)},
+            .z = t.z,
+            .tag = t.tag,
+            .modelData = modelData(t),
+            .scratchData = {{.image = "level4/hui.png", .jsonData = t.mess["hui"]}},
+            .toolsData = careBench("level4", tools()),
+            .checkListData = careCheckList("level4"),
+            .storyData = roundStory("story/5.png", "sfx/story/lv4.mp3"),
+            .saveImages = {{.name = nameForScreen("QLM418-littleGirl%d.png")}},
+            .toolsPerform = [t](const ToolContext& round) { toolsPerform(t, round); },
+            .exitActions = savePickerLocks};
 }
 
 }  // namespace zorvanta

@@ -64,8 +64,8 @@ void DrawingCanvas::stamp(Point center) {
 void DrawingCanvas::save() const {
     constexpr const char* name = "level5_drawCard.png";
     const auto drawing = textures().addImage(sheet_.pixels(), "sign.png");
-    const auto card = textures().addImage(masked(drawing->pixels(), Image::load("level5/m5c.png").value_or(Image())),
-                                          "signMask.png");
+    const auto card =
+        textures().addImage(masked(drawing->pixels(), Image::load("level5/m5c.png").value_or(Image())), "signMask.png");
     const std::string path = files().writablePath() + name;
     cclog("***************************   ww hh = %f  %f", card->size().width, card->size().height);
     cclog("---full:%s", path);

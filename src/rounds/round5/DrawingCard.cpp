@@ -38,19 +38,19 @@ Layer& addCard(Layer& popup) {
 
 void addPens(Layer& card, DrawingCanvas& canvas) {
     const Size size{iOSValue(480, 480, 460), 120};
-    auto& list = card.addResponder(make<ScrollLayer>(ScrollOptions{.size = size, .paginated = false}),
-                                   {.z = 400, .tag = 99999});
+    auto& list =
+        card.addResponder(make<ScrollLayer>(ScrollOptions{.size = size, .paginated = false}), {.z = 400, .tag = 99999});
     list.setPosition({card.contentSize().width / 2 + iOSValue(85, 85, 10), iOSValue(225, 225, 215)});
     for (std::size_t i = 0; i < pens.size(); ++i) {
         const auto choose = [&canvas, pen = pens.at(i)] {
             canvas.pen = pen;
             round5Praise.playPraise();
         };
-        const Node& button =
-            list.container.layout(ButtonEntry{.image = formatted("level5/pen/%d.png", i + 1),
-                                              .at = {static_cast<float>(i) * iOSValue(160, 160, 190), iOSValue(0, 0, 10)},
-                                              .touch = 11,
-                                              .attributes = {.touchSound = sounds::iconClick, .clickHandler = choose}});
+        const Node& button = list.container.layout(
+            ButtonEntry{.image = formatted("level5/pen/%d.png", i + 1),
+                        .at = {static_cast<float>(i) * iOSValue(160, 160, 190), iOSValue(0, 0, 10)},
+                        .touch = 11,
+                        .attributes = {.touchSound = sounds::iconClick, .clickHandler = choose}});
         list.container.setContentSize({button.boundingBox().right(), size.height});
     }
 }

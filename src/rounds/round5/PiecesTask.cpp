@@ -20,8 +20,8 @@ int targetTag(int number) { return 33033 + 10 * number; }
 
 void layOutPiecePlaces(Layer& model, const LayoutData& house) {
     for (int number = 1; number <= pieceCount; ++number) {
-        const Node& piece =
-            model.layout(SpriteEntry{.image = pieceImage(number), .jsonData = placeOf(house, number), .visible = false});
+        const Node& piece = model.layout(
+            SpriteEntry{.image = pieceImage(number), .jsonData = placeOf(house, number), .visible = false});
         model.addChild(make<ColorLayer>(Rgba{255, 0, 0, 50}, Size{30, 30}), 100000, targetTag(number))
             .setPosition(piece.position() + Point{60, 50});
     }

@@ -98,23 +98,23 @@ void toolsPerform(const Tables& t, const ToolContext& round) {
 
 TreatmentLevelConfig configLv5() {
     const Tables t;
-    return {
-        .baseData = {.bgSound = "sfx/bgs/3 - lv5,6.mp3",
-                     .round = 5,
-                     .bgImage = iOSValue("backgrounds/lv5-i4.png", "backgrounds/lv5-i5.png", "backgrounds/lv5-ipad.png"),
-                     .offset = {iOSValue(-30, -30, 0), iOSValue(0, 100, 0)},
-                     .scale1 = iOSValue(0.8, 0.8, 1)},
-        .z = t.z,
-        .tag = t.tag,
-        .modelData = modelData(t),
-        .scratchData = {{.image = "level5/dirty.png", .jsonData = t.house["wuzi"]}},
-        .toolsData = careBench("level5", tools()),
-        .checkListData = careCheckList("level5"),
-        .storyData = roundStory("story/6.png", "sfx/story/lv5.mp3"),
-        .saveImages = {{.name = nameForScreen("PZK417-house%d.png")}},
-        .initActions = [house = t.house](const ToolContext& round) { layOutPiecePlaces(round.layerModel, house); },
-        .toolsPerform = [t](const ToolContext& round) { toolsPerform(t, round); },
-        .exitActions = savePickerLocks};
+    return {.baseData = {.bgSound = "sfx/bgs/3 - lv5,6.mp3",
+                         .round = 5,
+                         .bgImage =
+                             iOSValue("backgrounds/lv5-i4.png", "backgrounds/lv5-i5.png", "backgrounds/lv5-ipad.png"),
+                         .offset = {iOSValue(-30, -30, 0), iOSValue(0, 100, 0)},
+                         .scale1 = iOSValue(0.8, 0.8, 1)},
+            .z = t.z,
+            .tag = t.tag,
+            .modelData = modelData(t),
+            .scratchData = {{.image = "level5/dirty.png", .jsonData = t.house["wuzi"]}},
+            .toolsData = careBench("level5", tools()),
+            .checkListData = careCheckList("level5"),
+            .storyData = roundStory("story/6.png", "sfx/story/lv5.mp3"),
+            .saveImages = {{.name = nameForScreen("PZK417-house%d.png")}},
+            .initActions = [house = t.house](const ToolContext& round) { layOutPiecePlaces(round.layerModel, house); },
+            .toolsPerform = [t](const ToolContext& round) { toolsPerform(t, round); },
+            .exitActions = savePickerLocks};
 }
 
 }  // namespace zorvanta
