@@ -7,8 +7,18 @@
 #include "native/Utils.hpp"
 #include "platform/Log.hpp"
 #include "ui/AdLoadingPopup.hpp"
+#include "ui/MenuLayer.hpp"
 
 namespace zorvanta {
+namespace {
+
+Banner bannerRuleOf(const Layer& layer) {
+    const auto* menu = dynamic_cast<const MenuLayer*>(&layer);
+    if (menu == nullptr) return Banner::hideIfShowing;
+    return menu->needHideBannerAdOnPopup ? Banner::hide : Banner::leave;
+}
+
+}  // namespace
 
 void VideoWait::onShowFailed() {
     Layer* layer = topLayer();
@@ -24,7 +34,7 @@ void VideoWait::begin(Layer& layer) {
         autoADLoadingCloseHandle_ = closeCallback;
         return createADLoading(closeCallback);
     };
-    showPopup(build, layer);
+    showPopup(build, layer, bannerRuleOf(layer));
     layer.after(5, [this, failure = ++failCounter_] {
         if (env().fromShowFail && failCounter_ == failure) giveUp();
     });

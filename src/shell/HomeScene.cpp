@@ -7,6 +7,7 @@
 #include "layers/Layout.hpp"
 #include "layers/Sounds.hpp"
 #include "platform/Audio.hpp"
+#include "ui/MoreGamesUI.hpp"
 
 namespace zorvanta {
 namespace {
@@ -89,11 +90,14 @@ void HomeLayer::addMusicButton() {
     };
 }
 
-void HomeLayer::addMoreGamesButton() {}
+void HomeLayer::addMoreGamesButton() {
+    auto button = MoreGamesUI::createButton(env().moreGamesData, Banner::leave);
+    button->setCorner({10, env().canvasSize.height - 130});
+    background_->addResponder(std::move(button), {.z = 150, .tag = 600});
+}
 
 void HomeLayer::addGirl() {
-    girl_ =
-        &background_->layout(SpriteEntry{.image = "home/3.png", .z = 50, .tag = 800, .scale = iOSValue(0.88, 1, 0.95)});
+    girl_ = &background_->layout(SpriteEntry{.image = "home/3.png", .z = 50, .tag = 800, .scale = iOSValue(0.88, 1, 0.95)});
     girl_->setPosition(iOSValue<Point>({240, 335}, {250, 420}, {305, 370}));
 }
 

@@ -5,6 +5,8 @@
 #include "layers/Sounds.hpp"
 #include "native/Utils.hpp"
 #include "platform/Audio.hpp"
+#include "ui/Menus.hpp"
+#include "ui/MoreGamesUI.hpp"
 #include "ui/RateUsPopup.hpp"
 
 namespace zorvanta {
@@ -17,15 +19,22 @@ MapFrame::MapFrame(ShellState& shell) : shell_(shell) {
     addMoreGameLayer();
 }
 
-void MapFrame::addMenuLayer() {}
+void MapFrame::addMenuLayer() {
+    auto& menu = addResponder(createMapMenu(), {.z = 200, .touch = 1000});
+    menu.setPosition(menu.position() + Point{0, iOSValue(-10, -10, 0)});
+    menu.onHome = [this](MenuLayer&) { askToGoHome(); };
+    menu.onReset = [this](MenuLayer&) { askToReset(); };
+    menu.onRateUs = [this](MenuLayer&) { showPopup(createRateUs, *this, Banner::leave); };
+}
 
-void MapFrame::addMoreGameLayer() {}
+void MapFrame::addMoreGameLayer() {
+    auto button = MoreGamesUI::createButton(env().moreGamesData, Banner::leave);
+    button->setCorner({20, iOSValue(4, 4, 20)});
+    addResponder(std::move(button), {.z = 200, .touch = 100});
+}
 
 void MapFrame::askToGoHome() {
-    utils().startAlertView("", "Are you sure you want to return to the home? Your current progress will be lost.",
-                           "Yes", "Cancel", *this, [this](AlertAnswer answer) {
-                               if (answer == AlertAnswer::yes) after(0.2, [this] { goHome(); });
-                           });
+    confirmLeaving(*this, "Are you sure you want to return to the home? Your current progress will be lost.", [this] { goHome(); });
 }
 
 void MapFrame::goHome() {
