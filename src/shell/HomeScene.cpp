@@ -97,7 +97,8 @@ void HomeLayer::addMoreGamesButton() {
 }
 
 void HomeLayer::addGirl() {
-    girl_ = &background_->layout(SpriteEntry{.image = "home/3.png", .z = 50, .tag = 800, .scale = iOSValue(0.88, 1, 0.95)});
+    girl_ =
+        &background_->layout(SpriteEntry{.image = "home/3.png", .z = 50, .tag = 800, .scale = iOSValue(0.88, 1, 0.95)});
     girl_->setPosition(iOSValue<Point>({240, 335}, {250, 420}, {305, 370}));
 }
 

@@ -92,7 +92,8 @@ void Loading::preload() {
     textures().removeUnusedTextures();
     audio().releaseIdleEffects();
     loadResources(args_.preload);
-    loadResourcesDone_ = true;
+    // A tick falls on this very step, and it is the next one that may leave.
+    after(0, [this] { loadResourcesDone_ = true; });
 }
 
 void Loading::onTick() {

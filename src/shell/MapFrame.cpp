@@ -34,7 +34,8 @@ void MapFrame::addMoreGameLayer() {
 }
 
 void MapFrame::askToGoHome() {
-    confirmLeaving(*this, "Are you sure you want to return to the home? Your current progress will be lost.", [this] { goHome(); });
+    confirmLeaving(*this, "Are you sure you want to return to the home? Your current progress will be lost.",
+                   [this] { goHome(); });
 }
 
 void MapFrame::goHome() {

@@ -61,7 +61,8 @@ TEST_F(AdvertEventsTest, OnlyACompletedVideoIsRewardedAndOnlyOnce) {
         wait(4);
         EXPECT_EQ(rewards, 1);
 
-        for (const char* event : {"interstitialDidShow", "interstitialDidDismiss", "rewardedVideoDidShow", "rewardedVideoDidDismiss"}) {
+        for (const char* event :
+             {"interstitialDidShow", "interstitialDidDismiss", "rewardedVideoDidShow", "rewardedVideoDidDismiss"}) {
             advert(event);
             wait(0.5);
         }
@@ -108,7 +109,8 @@ TEST_F(AdvertEventsTest, WithoutATopLayerFailureAndLoadDoNothing) {
     director().replaceScene(make<PlainScene>(), 1);
     for (int phase = 0; phase < 2; ++phase) {
         step();
-        for (const char* event : {"rewardedVideoShowFail", "rewardedVideoDidLoad", "rewardedVideoDidDismiss"}) advert(event);
+        for (const char* event : {"rewardedVideoShowFail", "rewardedVideoDidLoad", "rewardedVideoDidDismiss"})
+            advert(event);
         wait(1);
         EXPECT_FALSE(showsAdvert());
         EXPECT_FALSE(shows(waitPopup));

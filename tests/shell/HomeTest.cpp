@@ -20,7 +20,9 @@ TEST_P(HomeScreenTest, TitleGirlAndPlayButtonFlyInOneAfterAnother) {
     EXPECT_EQ(timesHeard("sfx/home/1 - Zorvanta.mp3"), 1);
 
     const Rect screen = Rect::at({}, stage().size());
-    const auto hasLanded = [&](const char* path) { return shows(path) && screen.intersection(box(path)).width >= box(path).width - 0.1; };
+    const auto hasLanded = [&](const char* path) {
+        return shows(path) && screen.intersection(box(path)).width >= box(path).width - 0.1;
+    };
     wait(0.3);
     EXPECT_TRUE(hasLanded("home/100.png"));
     EXPECT_FALSE(hasLanded("home/3.png"));
@@ -29,7 +31,8 @@ TEST_P(HomeScreenTest, TitleGirlAndPlayButtonFlyInOneAfterAnother) {
     EXPECT_FALSE(hasLanded("home/play.png"));
     wait(0.32);
     EXPECT_TRUE(hasLanded("home/play.png"));
-    for (const char* piece : {"home/90.png", "home/110.png", "home/120.png"}) EXPECT_EQ(box(piece), box("home/100.png"));
+    for (const char* piece : {"home/90.png", "home/110.png", "home/120.png"})
+        EXPECT_EQ(box(piece), box("home/100.png"));
     EXPECT_THAT(files().missing(), testing::IsEmpty());
 }
 

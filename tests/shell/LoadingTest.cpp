@@ -25,19 +25,22 @@ protected:
         start({.device = devices::iphone5});
     }
 
-    static auto requests() { return std::ranges::count(Log::current().lines(), "************************   showFullScreenAds"); }
+    static auto requests() {
+        return std::ranges::count(Log::current().lines(), "************************   showFullScreenAds");
+    }
 
     int scenesBuilt = 0;
 };
 
 TEST_F(LoadingTest, WithoutAnAdvertItPreloadsAndLeavesWithinASecond) {
-    for (const auto& [device, adType] : {std::pair{devices::android, AdType::none}, {devices::desktop, AdType::interstitial}}) {
+    for (const auto& [device, adType] :
+         {std::pair{devices::android, AdType::none}, {devices::desktop, AdType::interstitial}}) {
         start({.device = device});
         scenesBuilt = 0;
         adverts().showBannerAd();
         load(adType, {.images = {"home/play.png"}});
         EXPECT_FALSE(showsBanner());
-        EXPECT_NEAR(waitForScene("next"), 0.87, 0.07);
+        EXPECT_NEAR(waitForScene("next"), 0.9, 0.05);
         EXPECT_TRUE(logged("loaded 1 images, 0 sounds and 0 musics"));
         wait(2);
         EXPECT_EQ(scenesBuilt, 1);
@@ -67,7 +70,7 @@ TEST_F(LoadingTest, AnEarlyAdvertIsRememberedUntilThePreloadIsDone) {
     load(AdType::interstitial);
     advert("interstitialDidShow");
     advert("interstitialDidDismiss");
-    EXPECT_NEAR(waitForScene("next"), 0.87, 0.07);
+    EXPECT_NEAR(waitForScene("next"), 0.9, 0.05);
 }
 
 TEST_F(LoadingTest, LeftEarlyItDoesNotStartOver) {

@@ -43,7 +43,8 @@ protected:
     }
 
     static RoundProgress stored() {
-        return {userDefaults().getInteger("CURR_ROUND"), userDefaults().getInteger("LAST_ROUND"), userDefaults().getInteger("PASS_ROUND")};
+        return {userDefaults().getInteger("CURR_ROUND"), userDefaults().getInteger("LAST_ROUND"),
+                userDefaults().getInteger("PASS_ROUND")};
     }
 
     static Node& figure() { return director().runningScene()->child(100).child(100).child(300); }
@@ -173,7 +174,8 @@ TEST_F(MapTest, EveryStationZoomsOnEveryScreenWithoutUncoveringBlack) {
             tap(formatted("map/%d-1.png", station));
             waitUntil([&] { return box("map/background.png").width > 1.97 * width; });
             const Image screen = screenshot();
-            for (const Point corner : {Point{1, 1}, Point{device.visibleSize.width - 1, device.visibleSize.height - 1}}) {
+            for (const Point corner :
+                 {Point{1, 1}, Point{device.visibleSize.width - 1, device.visibleSize.height - 1}}) {
                 EXPECT_GT(screen.at(corner).g, 50);
             }
             EXPECT_LT(waitForScene(formatted("round%d", station)), 0.1);

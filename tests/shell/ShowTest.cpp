@@ -32,9 +32,10 @@ TEST_F(ShowTest, EachScreenShowsTheFiguresThatItSaved) {
         Rect girl;
         Rect littleGirl;
     };
-    for (const Case& each : {Case{devices::iphone4, "4", Rect::around({150, 530}, {200, 200}), Rect::around({300, 220}, {100, 100})},
-                             {devices::android, "5", Rect::around({150, 500}, {200, 200}), Rect::around({300, 280}, {120, 120})},
-                             {devices::ipad, "6", Rect::around({200, 400}, {200, 200}), Rect::around({360, 300}, {120, 120})}}) {
+    for (const Case& each :
+         {Case{devices::iphone4, "4", Rect::around({150, 530}, {200, 200}), Rect::around({300, 220}, {100, 100})},
+          {devices::android, "5", Rect::around({150, 500}, {200, 200}), Rect::around({300, 280}, {120, 120})},
+          {devices::ipad, "6", Rect::around({200, 400}, {200, 200}), Rect::around({360, 300}, {120, 120})}}) {
         start({.device = each.device});
         show(routes().show());
         EXPECT_EQ(pictures().size(), 4) << "the stage, Dad and two buttons";
