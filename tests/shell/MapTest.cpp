@@ -64,7 +64,7 @@ protected:
         return lit;
     }
 
-    /// The first frame of each walk that the figure shows until the round opens.
+    /// The walk types that the figure shows, in order, until the round opens.
     std::vector<int> gaitsUntil(const std::string& round) {
         std::vector<int> gaits;
         waitUntil([&] {

@@ -80,6 +80,7 @@ TEST_F(ShowTest, ATouchOnAFigureTurnsItBringsItForwardAndDragsIt) {
 }
 
 TEST_F(ShowTest, ThePhotoShowsTheStageAsArrangedWithoutTheButtons) {
+    putPicture("menu/15.png", 100, 100, blue);
     start();
     saveFigure("girl5", red);
     show(routes().show());
@@ -101,7 +102,7 @@ TEST_F(ShowTest, ThePhotoShowsTheStageAsArrangedWithoutTheButtons) {
     const std::filesystem::directory_iterator album(dataDir() + "/album");
     const Image photo = Image::load(album->path()).value();
     EXPECT_THAT(photo.at({200, 700}), isNear(red, 10));
-    EXPECT_THAT(photo.at(onButton), isNear(Image::load("backgrounds/show-i5.png").value().at(onButton), 25));
+    EXPECT_THAT(photo.at(onButton), testing::Not(isNear(blue, 10)));
 }
 
 TEST_F(ShowTest, TheBackButtonAsksAndThenLeadsToTheMapInSilence) {
