@@ -26,7 +26,7 @@ public:
     template <class... Types>
     std::tuple<Types...> are() {
         std::tuple<Types...> values;
-        std::apply([this](auto&... value) { (read(value), ...); }, values);
+        std::apply([&](auto&... value) { (read(value), ...); }, values);
         if (words_.fail()) throw std::runtime_error("an argument is missing or malformed");
         if (std::string more; words_ >> more && !more.starts_with('#')) {
             throw std::runtime_error(formatted(R"(unexpected "%s")", more));

@@ -15,7 +15,9 @@ constexpr const char* bundledService = "bundled:more-games";
 constexpr const char* bundledCatalogue = "moregames/catalogue.json";
 constexpr int httpOk = 200;
 
-std::string withQuery(std::string url) { return url.find('?') == std::string::npos ? url + "?app=zorvanta" : url; }
+std::string withQuery(const std::string& url) {
+    return url.find('?') == std::string::npos ? url + "?app=zorvanta" : url;
+}
 
 bool isWebOrStoreAddress(const std::string& url) {
     constexpr std::array schemes{"http://", "https://", "market://", "itms-apps://"};
@@ -39,8 +41,8 @@ HttpResponse download(const HttpResponse& response, const std::string& name) {
 
 }  // namespace
 
-Utils::Utils(Overlay& overlay, std::string moreGamesUrl)
-    : overlay_(overlay), moreGamesUrl_(withQuery(moreGamesUrl.empty() ? bundledService : std::move(moreGamesUrl))) {}
+Utils::Utils(Overlay& overlay, const std::string& moreGamesUrl)
+    : overlay_(overlay), moreGamesUrl_(withQuery(moreGamesUrl.empty() ? bundledService : moreGamesUrl)) {}
 
 bool Utils::isFileExist(const std::string& path) { return files().exists(path); }
 std::string Utils::getFileData(const std::string& path) { return files().read(path).value_or(""); }

@@ -18,7 +18,7 @@ enum class AlertAnswer { yes, no };
 class Utils : public Service<Utils> {
 public:
     /// Without the address of a more-games service, the bundled catalogue answers in its place.
-    Utils(Overlay& overlay, std::string moreGamesUrl);
+    Utils(Overlay& overlay, const std::string& moreGamesUrl);
 
     static bool isFileExist(const std::string& path);
     /// Empty for a missing file.
