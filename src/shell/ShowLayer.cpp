@@ -9,7 +9,7 @@
 #include "native/Utils.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Files.hpp"
-#include "platform/Format.hpp"
+#include "rounds/SaveImages.hpp"
 #include "ui/PhotoPopup.hpp"
 #include "ui/QuestionPopups.hpp"
 
@@ -40,7 +40,7 @@ struct Pose {
 /// What a round has saved, or null if that is absent or damaged. It bypasses the texture cache, since the round
 /// writes to the same path each time.
 Ptr<Sprite> savedPicture(const char* nameFormat) {
-    const std::string path = files().writablePath() + formatted(nameFormat, iOSValue<int>(4, 5, 6));
+    const std::string path = files().writablePath() + nameForScreen(nameFormat);
     auto image = Utils::isFileExist(path) ? Image::load(path) : std::nullopt;
     return image ? make<Sprite>(std::make_shared<Texture>(std::move(*image), path)) : nullptr;
 }
