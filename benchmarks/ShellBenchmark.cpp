@@ -1,0 +1,73 @@
+#include <httplib.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "BenchmarkGame.hpp"
+#include "platform/Files.hpp"
+#include "platform/Format.hpp"
+#include "playtest/PlayShell.hpp"
+
+namespace zorvanta {
+namespace {
+
+double residentMiB() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Up to the title screen's first picture. A catalogue server that never answers must not add to it.
+void startUp(benchmark::State& state, bool withSilentServer) {
+    httplib::Server neverAccepting;
+    const std::string url = formatted("http://127.0.0.1:%d/?id=1", neverAccepting.bind_to_any_port("127.0.0.1"));
+    for ([[maybe_unused]] auto iteration : state) {
+        const BenchmarkGame game({.moreGamesUrl = withSilentServer ? url : ""});
+        benchmark::DoNotOptimize(game.screenshot());
+    }
+}
+BENCHMARK_CAPTURE(startUp, offline, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(startUp, silentServer, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// From an empty cache to the first drawn frame. The budget is 100 ms.
+void buildShellScene(benchmark::State& state, const SceneFactory& build) {
+    BenchmarkGame game;
+    const Image figure = Image::load("backgrounds/show-i5.png").value();
+    for (const char* name : {"QLM418-girl5.png", "QLM418-littleGirl5.png"})
+        figure.savePng(files().writablePath() + name);
+    for ([[maybe_unused]] auto iteration : state) {
+        director().replaceScene(build());
+        game.step();
+        benchmark::DoNotOptimize(game.screenshot());
+        state.PauseTiming();
+        director().replaceScene(make<PlainScene>());
+        game.step();
+        textures().removeUnusedTextures();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(buildShellScene, home, [] { return routes().home(); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildShellScene, loading, [] { return routes().loading({}); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildShellScene, map, [] { return routes().map(); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildShellScene, show, [] { return routes().show(); })->Unit(benchmark::kMillisecond);
+
+/// Neither counter may grow with the number of trips.
+void goBetweenHomeAndMap(benchmark::State& state) {
+    BenchmarkGame game{GameOptions{}};
+    const auto roundTrip = [&game] {
+        playFromHomeToMap(game);
+        benchmark::DoNotOptimize(game.screenshot());
+        playFromMapToHome(game);
+        benchmark::DoNotOptimize(game.screenshot());
+    };
+    for (int warmUp = 0; warmUp < 3; ++warmUp) roundTrip();
+    const int nodes = Node::aliveCount();
+    const double memory = residentMiB();
+    for ([[maybe_unused]] auto iteration : state) roundTrip();
+    state.counters["nodesGained"] = Node::aliveCount() - nodes;
+    state.counters["MiBGained"] = residentMiB() - memory;
+}
+BENCHMARK(goBetweenHomeAndMap)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+}  // namespace zorvanta
