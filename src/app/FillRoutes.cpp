@@ -6,6 +6,8 @@
 #include "minigames/sorting/SortingRound.hpp"
 #include "platform/Format.hpp"
 #include "rounds/care/TreatmentScene.hpp"
+#include "rounds/dress/DressRound.hpp"
+#include "rounds/dress/Round7.hpp"
 #include "rounds/round4/Round4.hpp"
 #include "rounds/round5/Round5.hpp"
 #include "shell/HomeScene.hpp"
@@ -37,7 +39,7 @@ Ptr<PlainScene> roundScene(int round) {
 
         case 6: return make<MazeGameScene>(gardenMaze());
 
-        case 7: return unbuilt("round 7");
+        case 7: return make<PlainScene>(make<DressRound>(round7Config()));
 
         default: throw std::out_of_range(formatted("there is no round %d", round));
     }

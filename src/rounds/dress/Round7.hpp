@@ -1,0 +1,10 @@
+#pragma once
+
+#include "rounds/dress/DressLevelConfig.hpp"
+
+namespace zorvanta {
+
+/// The big sister's wardrobe, on the evening of the show.
+DressLevelConfig round7Config();
+
+}  // namespace zorvanta
