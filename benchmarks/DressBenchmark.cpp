@@ -28,7 +28,7 @@ BENCHMARK(openingACategory)->Unit(benchmark::kMillisecond)->Iterations(40);
 /// The budget is 100 ms.
 void savingTheDressedFigure(benchmark::State& state) {
     const BenchmarkGame game;
-    const DressLevelConfig config = round7Config();
+    const DressLevelConfig config = configLv7();
     Layer root;
     const RoundSet set = buildRoundSet(root, 0, config.baseData, config.modelData);
     for ([[maybe_unused]] auto iteration : state) writeImages(config.saveImages, set.model);

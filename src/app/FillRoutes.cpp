@@ -39,7 +39,7 @@ Ptr<PlainScene> roundScene(int round) {
 
         case 6: return make<MazeGameScene>(gardenMaze());
 
-        case 7: return make<PlainScene>(make<DressRound>(round7Config()));
+        case 7: return make<PlainScene>(make<DressRound>(configLv7()));
 
         default: throw std::out_of_range(formatted("there is no round %d", round));
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Number.hpp"
 #include "layers/StoryBoard.hpp"
 #include "rounds/Face.hpp"
 #include "rounds/RoundSet.hpp"

@@ -24,7 +24,6 @@ DressRound::DressRound(DressLevelConfig config)
       face_(set_.model, config_.layout, config_.face),
       bench_(addResponder(createDressBench(config_.dressBottomItemData), {.touch = 3})),
       emitter_(addEmitter(iOSValue2("particles/dressblink.plist", "particles/dressblink-ipad.plist"))) {
-    set_.model.setZOrder(1000);
     for (DressCategoryData& category : config_.dressItemData) category.model = set_.model;
     connectBench();
     if (bench_.isHorizontal()) loadCategory(1);

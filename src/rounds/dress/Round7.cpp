@@ -69,7 +69,7 @@ DressCallBack dressOrPair(const NumberTable& tag) {
 
 }  // namespace
 
-DressLevelConfig round7Config() {
+DressLevelConfig configLv7() {
     const NumberTable z = zOrders();
     const NumberTable tag = generateTagFromZOrder(100, z);
     const LayoutData layout("level1/girl.json", 4000);
@@ -78,7 +78,8 @@ DressLevelConfig round7Config() {
                      .round = 7,
                      .bgImage =
                          iOSValue("backgrounds/lv7-i4.png", "backgrounds/lv7-i5.png", "backgrounds/lv7-ipad.png"),
-                     .offset = {iOSValue(-20, 0, 0), iOSValue(-150, -50, -50)}},
+                     .offset = {iOSValue(-20, 0, 0), iOSValue(-150, -50, -50)},
+                     .zOrder = 1000},
         .z = z,
         .tag = tag,
         .layout = layout,

@@ -5,6 +5,6 @@
 namespace zorvanta {
 
 /// The big sister's wardrobe, on the evening of the show.
-DressLevelConfig round7Config();
+DressLevelConfig configLv7();
 
 }  // namespace zorvanta

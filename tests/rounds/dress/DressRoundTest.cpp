@@ -152,7 +152,7 @@ TEST_F(DressRoundTest, AVideoUnlocksAnItemForOneDay) {
         start();
         desktop().setToday({2026, day});
         env().videoLockManagers["dress"] = std::make_shared<VideoLockManager>("dress");
-        DressLevelConfig config = round7Config();
+        DressLevelConfig config = configLv7();
         config.dressItemData[2].lockArray = {2, 4};
         beginWith(std::move(config));
         openClothes(*this, "dress");
@@ -176,7 +176,7 @@ TEST_F(DressRoundTest, AVideoUnlocksAnItemForOneDay) {
 
 TEST_F(DressRoundTest, AHorizontalBenchShowsBothRowsAndScrollsTheChosenCategoryIntoView) {
     start();
-    DressLevelConfig config = round7Config();
+    DressLevelConfig config = configLv7();
     config.dressBottomItemData.direction = ScrollDirection::horizontal;
     config.dressBottomItemData.items[3].sound = "sfx/lv5/1.mp3";
     beginWith(std::move(config));
@@ -237,7 +237,8 @@ int differences(const Image& picture, const Image& screen, Rect box) {
 
 TEST_P(DressScreenTest, SheStandsOnTheStageExactlyAsDressed) {
     // Nothing may cover her, here or on the stage.
-    for (const char* cover : {"particles/dressblink.plist", "particles/dressblink-ipad.plist", "show/man.png"}) {
+    for (const char* cover :
+         {"particles/dressblink.plist", "particles/dressblink-ipad.plist", "show/man.png", "menu/15.png"}) {
         removeFile(cover);
     }
     startInRound(7, {.device = GetParam()});
