@@ -37,14 +37,19 @@ bool ScrollLayer::onTouch(TouchPhase phase, Point point) {
     if (phase == TouchPhase::began) begin(point);
     if (phase == TouchPhase::moved) move(point);
     if (phase == TouchPhase::ended) end(point);
+    if (phase == TouchPhase::cancelled) letGo();
     return true;
 }
 
-void ScrollLayer::begin(Point point) {
-    // A cancelled touch changes nothing, so what it left behind is cleared up here.
+/// The list stays where it is and nothing is tapped, but no item is left dark or hanging in the air.
+void ScrollLayer::letGo() {
     undimItem();
+    gesture_.item = {};
     container.onTouch(TouchPhase::cancelled, gesture_.last);
+}
 
+void ScrollLayer::begin(Point point) {
+    letGo();
     gesture_ = {.start = point, .last = point, .startOffset = scrollView.contentOffset(), .item = itemAt(point)};
     if (gesture_.item) Utils::setColorDim(*gesture_.item, true);
 }

@@ -60,6 +60,7 @@ private:
     float endOffset() const { return along(contentSize()) - along(container.contentSize()); }
     Layer* itemAt(Point point) const;
 
+    void letGo();
     void begin(Point point);
     void move(Point point);
     void end(Point point);

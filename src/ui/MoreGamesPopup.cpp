@@ -65,7 +65,9 @@ private:
 
     void addName(Rect icon) {
         const Size box{contentSize().width - icon.width - 60, 96};
-        Label& name = addChild(make<Label>(app_.name, TextStyle{.font = "Helvetica", .size = 32, .box = box}));
+        // More than the box can show, and little enough that no name from the service is costly to draw.
+        const std::string text = app_.name.substr(0, 512);
+        Label& name = addChild(make<Label>(text, TextStyle{.font = "Helvetica", .size = 32, .box = box}));
         name.setColor({0, 0, 0});
         name.setCorner({icon.right() + 20, icon.top() - box.height});
     }

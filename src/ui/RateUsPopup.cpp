@@ -41,7 +41,6 @@ Ptr<Layer> createRateUsFrom(const RateUsImages& images, const Callback& closeCal
     addCloseButton(card, images.close, closeCorner(), {.z = 2, .tag = 0, .touch = 1}, closeCallback);
     ButtonLayer& rate = card.layout(ButtonEntry{
         .image = images.rate, .at = {140, 60}, .z = 3, .touch = 1, .attributes = {.touchSound = sounds::iconClick}});
-    if (env().isOrientationLandscape) rate.setPosition({card.contentSize().center().x, rate.position().y});
     rate.clickHandler = ignoringDoubleTap(rate, [&rate] { rate.after(0.2, openRatingPage); });
     return popup;
 }

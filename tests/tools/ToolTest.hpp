@@ -1,21 +1,16 @@
 #pragma once
 
 #include "layers/Layout.hpp"
-#include "support/GameTest.hpp"
+#include "support/RootLayerTest.hpp"
 
 namespace zorvanta {
 
 /// A root layer with one square tool, whose tip is its centre.
-class ToolTest : public GameTest {
+class ToolTest : public RootLayerTest {
 protected:
     static constexpr Point toolHome{50, 50};
 
-    ToolTest() {
-        start();
-        root = show(make<Layer>());
-        root->enableTouchDispatching(true);
-        tool = root->layout(ToolEntry{.image = putPicture("tool.png", 100, 100), .z = 5, .touch = 1});
-    }
+    ToolTest() { tool = root->layout(ToolEntry{.image = putPicture("tool.png", 100, 100), .z = 5, .touch = 1}); }
 
     /// The tip lags one move behind the finger, so this moves twice.
     void bringTipTo(Point point) {
@@ -27,7 +22,6 @@ protected:
         wait(0.25);
     }
 
-    Weak<Layer> root;
     Weak<ToolLayer> tool;
 };
 
