@@ -37,8 +37,6 @@ TEST_F(MoreGamesDataTest, IconsAreFetchedInOrderAndOnlyOnceAcrossLaunches) {
     server.serve("/art/b.png", icon);
     startWith(listing({"/art/a.png", "/art/b.png"}));
     relaunch();
-    data().refresh();
-    EXPECT_TRUE(logged("More Games is already fetching data."));
     wait(0);
     ASSERT_TRUE(data().isReady());
     EXPECT_EQ(data().getData()->apps.at(1).iconFile, files().writablePath() + "b.png");
@@ -46,8 +44,12 @@ TEST_F(MoreGamesDataTest, IconsAreFetchedInOrderAndOnlyOnceAcrossLaunches) {
     EXPECT_THAT(server.requests(), ElementsAre(catalogueRequest, "/art/a.png", "/art/b.png", catalogueRequest));
 }
 
-TEST_F(MoreGamesDataTest, WithoutAServiceTheBundledCatalogueIsReady) {
+TEST_F(MoreGamesDataTest, TheBundledCatalogueIsReadyAStepLaterAndNeverFetchedTwiceAtOnce) {
     start();
+    data().refresh();
+    data().refresh();
+    EXPECT_TRUE(logged("More Games is already fetching data."));
+    EXPECT_FALSE(data().isReady());
     step();
     EXPECT_TRUE(data().isReady());
 }

@@ -125,6 +125,8 @@ TEST_F(DrawingTest, TextWrapsAndIsCentredInItsBox) {
         EXPECT_LT(distance(wrapped.center(), box.center()), 8);
         const Rect word = inkOf(renderText("OK", {.font = font, .box = box, .centered = true}));
         EXPECT_LT(distance(word.center(), box.center()), 8);
+        const Size lineAndAHalf{box.width, 1.6F * line.size().height};
+        EXPECT_LE(inkOf(renderText("Well done, Zoë", {.font = font, .box = lineAndAHalf})).height, line.height());
     }
     EXPECT_EQ(renderText("Hello", {.font = "Absent"}).width(), 0);
     EXPECT_THAT(files().missing(), ElementsAre("fonts/Absent"));
