@@ -1,12 +1,21 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "app/Game.hpp"
 #include "playtest/Driver.hpp"
 #include "support/Sandbox.hpp"
 
 namespace zorvanta {
+
+inline double residentMiB() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
 /// A running game to measure, with a data folder of its own.
 class BenchmarkGame : public Sandbox, public Driver {

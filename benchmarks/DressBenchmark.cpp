@@ -1,6 +1,7 @@
 #include "BenchmarkGame.hpp"
 #include "engine/Stage.hpp"
 #include "platform/Format.hpp"
+#include "playtest/rounds/PlayCare.hpp"
 #include "playtest/rounds/PlayRound7.hpp"
 #include "rounds/dress/Round7.hpp"
 
@@ -10,7 +11,7 @@ namespace {
 /// The budget is 16 ms. The icons are decoded afresh each time.
 void openingACategory(benchmark::State& state) {
     BenchmarkGame game({.round = 7});
-    beginDressing(game);
+    beginCareRound(game);
     int category = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -34,6 +35,26 @@ void savingTheDressedFigure(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) writeImages(config.saveImages, set.model);
 }
 BENCHMARK(savingTheDressedFigure)->Unit(benchmark::kMillisecond);
+
+/// The budget is 60 MiB above a window that has drawn a blank stage. Run it alone: memory that earlier benchmarks have
+/// freed would hide some of the growth.
+void tryingEveryGarment(benchmark::State& state) {
+    BenchmarkGame game;
+    benchmark::DoNotOptimize(game.screenshot());
+    const double bare = residentMiB();
+    director().replaceScene(routes().round(7));
+    beginCareRound(game);
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const std::string_view kind : kindsOfClothes) {
+            for (int item = 1; item <= 8; ++item) {
+                pickClothes(game, kind, item);
+                benchmark::DoNotOptimize(game.screenshot());
+            }
+        }
+    }
+    state.counters["MiBAboveBare"] = residentMiB() - bare;
+}
+BENCHMARK(tryingEveryGarment)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace zorvanta

@@ -1,7 +1,4 @@
 #include <httplib.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "BenchmarkGame.hpp"
 #include "platform/Files.hpp"
@@ -10,12 +7,6 @@
 
 namespace zorvanta {
 namespace {
-
-double residentMiB() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 /// Up to the title screen's first picture. A catalogue server that never answers must not add to it.
 void startUp(benchmark::State& state, bool withSilentServer) {

@@ -1,6 +1,7 @@
 #include "playtest/rounds/PlayRound7.hpp"
 
 #include "platform/Format.hpp"
+#include "playtest/rounds/PlayCare.hpp"
 
 namespace zorvanta {
 namespace {
@@ -27,12 +28,6 @@ bool isOpen(const Driver& driver, std::string_view kind) {
 
 }  // namespace
 
-void beginDressing(Driver& driver) {
-    driver.wait(2);
-    driver.tap(closeButton);
-    driver.wait(1.3);
-}
-
 void openClothes(Driver& driver, std::string_view kind) {
     if (driver.shows(closeButton)) {
         driver.tap(closeButton);
@@ -54,7 +49,7 @@ void pickClothes(Driver& driver, std::string_view kind, int item) {
 }
 
 void playRound7(Driver& driver) {
-    beginDressing(driver);
+    beginCareRound(driver);
     pickClothes(driver, "dress", 3);
     pickClothes(driver, "glove", 2);
     pickClothes(driver, "headwear", 1);

@@ -14,8 +14,6 @@ inline constexpr std::array<std::string_view, 6> kindsOfClothes{"top", "pant", "
 /// Plays the round from the story card to the next button, and returns as it fades out.
 void playRound7(Driver& driver);
 
-/// Closes the story card of the round that has just begun.
-void beginDressing(Driver& driver);
 /// Closes the items that are open, if any, and opens those of that kind.
 void openClothes(Driver& driver, std::string_view kind);
 /// Scrolls to the item among those that are open, and taps it.

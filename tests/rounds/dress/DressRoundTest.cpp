@@ -4,6 +4,7 @@
 #include "platform/Audio.hpp"
 #include "platform/Files.hpp"
 #include "platform/Format.hpp"
+#include "playtest/rounds/PlayCare.hpp"
 #include "playtest/rounds/PlayRound7.hpp"
 #include "rounds/dress/DressRound.hpp"
 #include "rounds/dress/Round7.hpp"
@@ -31,11 +32,11 @@ protected:
     void begin() {
         startInRound(7);
         waitForScene("round7");
-        beginDressing(*this);
+        beginCareRound(*this);
     }
     void beginWith(DressLevelConfig config) {
         show(make<DressRound>(std::move(config)));
-        beginDressing(*this);
+        beginCareRound(*this);
     }
     void pick(std::string_view kind, int item) { pickClothes(*this, kind, item); }
     std::vector<std::string> outfit() const { return clothesShown(*this); }
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(, DressScreenTest, threeScreens(), testing::PrintToStri
 TEST_P(DressScreenTest, EveryGarmentCanBeReachedAndWorn) {
     startInRound(7, {.device = GetParam()});
     waitForScene("round7");
-    beginDressing(*this);
+    beginCareRound(*this);
     for (const std::string_view kind : kindsOfClothes) {
         for (int item = 1; item <= 8; ++item) {
             pickClothes(*this, kind, item);
@@ -243,7 +244,7 @@ TEST_P(DressScreenTest, SheStandsOnTheStageExactlyAsDressed) {
     }
     startInRound(7, {.device = GetParam()});
     waitForScene("round7");
-    beginDressing(*this);
+    beginCareRound(*this);
     pickClothes(*this, "top", 3);
     pickClothes(*this, "shoes", 6);
     tap("menu/7.png");  // an earlier picture, which the next button must replace
