@@ -88,7 +88,11 @@ void MapLayer::onStation(int station) {
 }
 
 void MapLayer::openRound(int station) {
-    if (!map_.debugging) goTo([station] { return routes().round(station); }, Transition::direct);
+    if (map_.debugging) return;
+    if (protectedCall([station] { goTo([station] { return routes().round(station); }, Transition::direct); })) return;
+    // The round could not be built, but the others still can.
+    content_.showOverview();
+    phase_ = Phase::idle;
 }
 
 void MapLayer::onShowBuilding() {

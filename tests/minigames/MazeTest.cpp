@@ -4,6 +4,8 @@
 #include "layers/FingerHint.hpp"
 #include "minigames/maze/MazeGameScene.hpp"
 #include "platform/Files.hpp"
+#include "platform/UserDefaults.hpp"
+#include "playtest/PlayShell.hpp"
 #include "playtest/rounds/PlayMinigames.hpp"
 #include "support/GameTest.hpp"
 
@@ -77,6 +79,25 @@ TEST_F(MazeTest, ARetryBeginsAtTheStartWithTheVoiceButWithoutTheFinger) {
     EXPECT_THROW(waitForPicture(fingerImage, 1), std::runtime_error);
     pressArrows(*this, "u");
     EXPECT_EQ(stopPoint(), 2);
+}
+
+TEST_F(MazeTest, AMissingStopPointIsNamedInAnErrorAndTheMapStaysPlayable) {
+    startAtHome();
+    const std::string file = townMaze().positionsJsonFile;
+    auto layout = nlohmann::json::parse(files().read(file).value());
+    layout.erase("17");
+    putFile(file, layout.dump());
+    for (const char* key : {"CURR_ROUND", "PASS_ROUND"}) userDefaults().set(key, 3);
+    playFromHomeToMap(*this);
+    wait(9);
+    const Rect station = box("map/2-1.png");
+    tap(station.center());
+    wait(9);
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(R"(no item "17")")));
+    EXPECT_EQ(box("map/2-1.png"), station);
+    EXPECT_NE(audio().music(), std::nullopt);
+    playFromMapToRound(*this, 3);
+    EXPECT_EQ(audio().music(), "sfx/bgs/2 - lv1,2,3,4.mp3");
 }
 
 TEST_F(MazeTest, IgnoresTheBackKey) {

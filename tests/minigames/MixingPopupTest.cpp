@@ -20,8 +20,10 @@ constexpr const char* pouring = "sfx/minigames/drinkserving/pour_liquid.mp3";
 
 class MixingTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        start({.device = GetParam()});
+    void SetUp() override { begin(); }
+
+    void begin(std::uint32_t seed = 1) {
+        start({.device = GetParam(), .seed = seed});
         root = show(make<Layer>());
         root->enableTouchDispatching(true);
         open();
@@ -160,6 +162,15 @@ TEST_P(MixingTest, GoingToTheBackgroundInMidDragLosesNothing) {
     pourDrink(*this);
     wait(2.2);
     EXPECT_THAT(events, ElementsAre("closed", "253 113 62"));
+}
+
+TEST_P(MixingTest, SurvivesRandomPlayFromEveryStage) {
+    for (std::uint32_t seed = 0; seed < 9; ++seed) {
+        begin(seed);
+        if (seed % 3 > 0) fillJug(*this, {1, 2, 3});
+        if (seed % 3 > 1) blendDrink(*this);
+        monkey(60);
+    }
 }
 
 }  // namespace
