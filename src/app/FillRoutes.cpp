@@ -8,6 +8,7 @@
 #include "rounds/care/TreatmentScene.hpp"
 #include "rounds/dress/DressRound.hpp"
 #include "rounds/dress/Round7.hpp"
+#include "rounds/round1/Round1.hpp"
 #include "rounds/round4/Round4.hpp"
 #include "rounds/round5/Round5.hpp"
 #include "shell/HomeScene.hpp"
@@ -23,11 +24,9 @@ Ptr<PlainScene> named(std::string name, Ptr<PlainScene> scene) {
     return scene;
 }
 
-Ptr<PlainScene> unbuilt(const std::string& screen) { throw std::runtime_error("there is no screen for " + screen); }
-
 Ptr<PlainScene> roundScene(int round) {
     switch (round) {
-        case 1: return unbuilt("round 1");
+        case 1: return createTreatmentScene(configLv1());
 
         case 2: return make<MazeGameScene>(townMaze());
 
