@@ -3,6 +3,7 @@
 #include "BenchmarkGame.hpp"
 #include "platform/Files.hpp"
 #include "platform/Format.hpp"
+#include "platform/Memory.hpp"
 #include "playtest/PlayShell.hpp"
 
 namespace zorvanta {
@@ -20,7 +21,7 @@ void startUp(benchmark::State& state, bool withSilentServer) {
 BENCHMARK_CAPTURE(startUp, offline, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(startUp, silentServer, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// From an empty cache to the first drawn frame. The budget is 100 ms.
+/// From an empty cache to the first frame, with its pictures decoded. The budget is 100 ms.
 void buildShellScene(benchmark::State& state, const SceneFactory& build) {
     BenchmarkGame game;
     const Image figure = Image::load("backgrounds/show-i5.png").value();
@@ -28,12 +29,14 @@ void buildShellScene(benchmark::State& state, const SceneFactory& build) {
         figure.savePng(files().writablePath() + name);
     for ([[maybe_unused]] auto iteration : state) {
         director().replaceScene(build());
-        game.step();
-        benchmark::DoNotOptimize(game.screenshot());
+        for (const Quad& quad : game.stepAndList()) {
+            if (quad.texture != nullptr) quad.texture->pixels();
+        }
         state.PauseTiming();
         director().replaceScene(make<PlainScene>());
         game.step();
         textures().removeUnusedTextures();
+        releaseFreedMemory();
         state.ResumeTiming();
     }
 }

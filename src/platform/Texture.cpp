@@ -17,15 +17,17 @@ std::uint64_t nextRevision() {
 
 SDL_Rect toSdl(PixelRect area) { return {area.x, area.y, area.width, area.height}; }
 
-void upload(SDL_Texture* target, const Image& source, PixelRect area) {
+Image cutOut(const Image& source, PixelRect area) {
     Image block(area.width, area.height);
-    for (int y = 0; y < area.height; ++y) {
-        const Rgba* from = source.row(area.y + y) + area.x;
-        std::transform(from, from + area.width, block.row(y), [](Rgba pixel) {
-            if (pixel.a == 255) return pixel;
-            return pixel.a == 0 ? Rgba{} : premultiplied(pixel);
-        });
-    }
+    for (int y = 0; y < area.height; ++y) std::copy_n(source.row(area.y + y) + area.x, area.width, block.row(y));
+    return block;
+}
+
+void upload(SDL_Texture* target, Image block, PixelRect area) {
+    std::ranges::transform(block.pixels(), block.row(0), [](Rgba pixel) {
+        if (pixel.a == 255) return pixel;
+        return pixel.a == 0 ? Rgba{} : premultiplied(pixel);
+    });
     const SDL_Rect place = toSdl(area);
     SDL_UpdateTexture(target, &place, block.row(0), pitchOf(block));
 }
@@ -90,11 +92,7 @@ SDL_Texture* Texture::on(const std::shared_ptr<SDL_Renderer>& card) {
         SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
     }
     if (stale_.width > 0) {
-        if (pixels_) {
-            upload(uploaded_, *pixels_, stale_);
-        } else {
-            upload(uploaded_, decode(), stale_);
-        }
+        upload(uploaded_, pixels_ ? cutOut(*pixels_, stale_) : decode(), stale_);
         stale_ = {};
     }
     return uploaded_;

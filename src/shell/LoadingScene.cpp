@@ -7,6 +7,7 @@
 #include "native/Adverts.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Log.hpp"
+#include "platform/Memory.hpp"
 #include "shell/FullScreenAdvert.hpp"
 
 namespace zorvanta {
@@ -91,6 +92,7 @@ void Loading::showFullScreenAds() {
 void Loading::preload() {
     textures().removeUnusedTextures();
     audio().releaseIdleEffects();
+    releaseFreedMemory();
     loadResources(args_.preload);
     // A tick falls on this very step, and it is the next one that may leave.
     after(0, [this] { loadResourcesDone_ = true; });
