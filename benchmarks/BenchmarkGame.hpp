@@ -17,6 +17,13 @@ inline double residentMiB() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// Does the decoding that drawing the frame for the first time would.
+inline void decodePictures(const Frame& frame) {
+    for (const Quad& quad : frame) {
+        if (quad.texture != nullptr) benchmark::DoNotOptimize(&quad.texture->pixels());
+    }
+}
+
 /// A running game to measure, with a data folder of its own.
 class BenchmarkGame : public Sandbox, public Driver {
 public:

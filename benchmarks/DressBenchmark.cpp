@@ -12,6 +12,7 @@ namespace {
 void openingACategory(benchmark::State& state) {
     BenchmarkGame game({.round = 7});
     beginCareRound(game);
+    decodePictures(game.stepAndList());
     int category = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
@@ -21,7 +22,7 @@ void openingACategory(benchmark::State& state) {
         const Point button = game.box(formatted("level7/ui/%d.png", category++ % 4 + 1)).center();
         state.ResumeTiming();
         game.tap(button);
-        benchmark::DoNotOptimize(game.stepAndList().data());
+        decodePictures(game.stepAndList());
     }
 }
 BENCHMARK(openingACategory)->Unit(benchmark::kMillisecond)->Iterations(40);

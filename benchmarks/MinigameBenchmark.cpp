@@ -12,9 +12,7 @@ void measureBuilding(benchmark::State& state, const std::function<Ptr<Node>()>& 
         Frame frame;
         const Ptr<Node> built = build();
         built->list({}, frame);
-        for (const Quad& quad : frame) {
-            if (quad.texture != nullptr) benchmark::DoNotOptimize(&quad.texture->pixels());
-        }
+        decodePictures(frame);
     }
 }
 

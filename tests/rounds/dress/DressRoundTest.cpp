@@ -133,6 +133,14 @@ TEST_F(DressRoundTest, TheMapButtonSavesHerWhateverTheAnswer) {
     waitForScene("map");
 }
 
+TEST_F(DressRoundTest, TheNextButtonLeadsToTheShowWithoutAnAdvert) {
+    startInRound(7);
+    waitForScene("round7");
+    playRound7(*this);
+    waitUntil([&] { return showsAdvert() || scene() == "show"; });
+    EXPECT_EQ(scene(), "show");
+}
+
 TEST_F(DressRoundTest, ThePhotoLeavesTheBenchOut) {
     constexpr Rgba wall{0, 0, 255, 255};
     putPicture("backgrounds/lv7-i5.png", 640, 1136, wall);
