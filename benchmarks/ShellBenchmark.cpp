@@ -1,10 +1,11 @@
 #include <httplib.h>
 
 #include "BenchmarkGame.hpp"
-#include "platform/Files.hpp"
 #include "platform/Format.hpp"
 #include "platform/Memory.hpp"
 #include "playtest/PlayShell.hpp"
+#include "playtest/rounds/PlayRound4.hpp"
+#include "playtest/rounds/PlayRound7.hpp"
 
 namespace zorvanta {
 namespace {
@@ -21,12 +22,19 @@ void startUp(benchmark::State& state, bool withSilentServer) {
 BENCHMARK_CAPTURE(startUp, offline, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(startUp, silentServer, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void saveBothSisters(Driver& game) {
+    for (const auto& [round, play] : {std::pair{4, &playRound4}, {7, &playRound7}}) {
+        director().replaceScene(routes().round(round));
+        game.step();
+        play(game);
+        awaitScene(game, "loading");
+    }
+}
+
 /// From an empty cache to the first frame, with its pictures decoded. The budget is 100 ms.
 void buildShellScene(benchmark::State& state, const SceneFactory& build) {
     BenchmarkGame game;
-    const Image figure = Image::load("backgrounds/show-i5.png").value();
-    for (const char* name : {"QLM418-girl5.png", "QLM418-littleGirl5.png"})
-        figure.savePng(files().writablePath() + name);
+    saveBothSisters(game);
     for ([[maybe_unused]] auto iteration : state) {
         director().replaceScene(build());
         for (const Quad& quad : game.stepAndList()) {

@@ -2,6 +2,9 @@
 
 #include "platform/Audio.hpp"
 #include "platform/Files.hpp"
+#include "playtest/rounds/PlayRound4.hpp"
+#include "playtest/rounds/PlayRound7.hpp"
+#include "rounds/SaveImages.hpp"
 #include "support/GameTest.hpp"
 
 namespace zorvanta {
@@ -20,6 +23,15 @@ protected:
         Image picture(200, 200);
         for (int y = 0; y < 200; ++y) std::fill_n(picture.row(y), 100, color);
         ASSERT_TRUE(picture.savePng(saved(name)));
+    }
+
+    /// The height on the screen of the picture's lowest opaque pixel.
+    float solesOf(const std::string& path) const {
+        const Image picture = Image::load(path).value();
+        const auto fromTheEnd = std::ranges::find(picture.pixels().rbegin(), picture.pixels().rend(), 255, &Rgba::a) -
+                                picture.pixels().rbegin();
+        const auto emptyRows = fromTheEnd / picture.width();
+        return box(path).y + static_cast<float>(emptyRows) * box(path).height / picture.size().height;
     }
 
     Rgba colorAt(Point point) const { return screenshot().at(point); }
@@ -46,6 +58,20 @@ TEST_F(ShowTest, EachScreenShowsTheFiguresThatItSaved) {
         EXPECT_THAT(box(saved("girl" + each.digit)), isNear(each.girl));
         EXPECT_THAT(box(saved("littleGirl" + each.digit)), isNear(each.littleGirl));
         EXPECT_THAT(files().missing(), testing::IsEmpty());
+    }
+}
+
+TEST_F(ShowTest, BothSistersComeFromTheirRoundsAndStandOnTheFloor) {
+    for (const Device& device : {devices::iphone4, devices::android, devices::ipad}) {
+        startInRound(4, {.device = device});
+        playRound4(*this);
+        startInRound(7, {.device = device});
+        playRound7(*this);
+        waitForScene("show");
+        for (const char* sister : {"girl%d", "littleGirl%d"}) {
+            EXPECT_THAT(solesOf(saved(nameForScreen(sister))), testing::AllOf(testing::Gt(0), testing::Lt(150)))
+                << sister;
+        }
     }
 }
 
