@@ -1,6 +1,7 @@
 #include "core/Environment.hpp"
 #include "engine/Stage.hpp"
 #include "layers/Layer.hpp"
+#include "native/Adverts.hpp"
 #include "native/Utils.hpp"
 #include "platform/Log.hpp"
 
@@ -113,7 +114,7 @@ bool Layer::isWithinReach() const {
     for (const float x : samples) {
         for (const float y : samples) {
             const Point point = toWorldSpace({x * contentSize().width, y * contentSize().height});
-            if (screen.contains(point) && receivesTouchAt(point)) return true;
+            if (screen.contains(point) && !adverts().bannerCovers(point) && receivesTouchAt(point)) return true;
         }
     }
     return false;

@@ -32,6 +32,7 @@ public:
     void showBannerAd() override;
     void hideBannerAd() override { overlay_.setBanner(nullptr); }
     bool bannerIsShowing() const override { return overlay_.hasBanner(); }
+    bool bannerCovers(Point point) const override { return overlay_.bannerCovers(point); }
     void showInterstitial() override;
     void showInterstitialCrossPromote() override;
     void showNewsBlast() override;

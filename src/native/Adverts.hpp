@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry.hpp"
 #include "platform/Service.hpp"
 
 namespace zorvanta {
@@ -13,6 +14,8 @@ public:
     virtual void showBannerAd() = 0;
     virtual void hideBannerAd() = 0;
     virtual bool bannerIsShowing() const = 0;
+    /// Whether the banner hides that point of the screen.
+    virtual bool bannerCovers(Point /*point*/) const { return false; }
     virtual void showInterstitial() = 0;
     virtual void showInterstitialCrossPromote() = 0;
     virtual void showNewsBlast() = 0;

@@ -39,6 +39,7 @@ public:
     /// Null takes the banner away.
     void setBanner(Ptr<Node> banner) { banner_ = std::move(banner); }
     bool hasBanner() const { return banner_ != nullptr; }
+    bool bannerCovers(Point point) const { return hasBanner() && banner_->boundingBox().contains(point); }
 
     /// Runs `callback` at the next step, outside of whatever asked for it.
     void post(Callback callback) { posted_.push_back(std::move(callback)); }
