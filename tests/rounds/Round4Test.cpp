@@ -31,7 +31,7 @@ protected:
 TEST_F(Round4Test, TheCombUntanglesByDistanceAndHandsOverToTheHats) {
     const Point hair = box("level4/tf1.png").center();
     down(box("level4/ui/1.png").center());
-    drag({400, 200}, 100);
+    drag({100, 200}, 100);
     EXPECT_EQ(barPercentage(), 0) << "away from the hair";
     move(hair);
     combFor(32, hair);
