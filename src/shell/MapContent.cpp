@@ -8,9 +8,22 @@
 #include "platform/Log.hpp"
 
 namespace zorvanta {
+namespace {
+
+/// The picture's first column drawn out to the left, so that sky, river and roads run on where a zoom passes its edge.
+Ptr<Sprite> createMargin(const SpriteFrame& land) {
+    constexpr float width = 40;
+    auto margin = make<Sprite>(SpriteFrame{.texture = land.texture, .source = {0, 0, 1, land.source.height}});
+    margin->setScale(2 * width, 1);
+    margin->setPosition({0, land.source.height / 2});
+    return margin;
+}
+
+}  // namespace
 
 MapContent::MapContent(const MapData& map) : map_(map) {
-    layout(SpriteEntry{.image = "map/background.png", .z = 1, .tag = 1});
+    const auto& land = layout(SpriteEntry{.image = "map/background.png", .z = 1, .tag = 1});
+    addChild(createMargin(land.getSprite()->frame()));
     addBuildings();
     addStations();
     if (env().isDesktopPlayer) addPoints();

@@ -26,7 +26,7 @@ MapLayer::MapLayer(ShellState& shell, MapData map)
       content_(addResponder(make<MapContent>(map_), {.z = 100, .tag = 100})),
       player_(content_.addChild(shell.player, 100, 300)),
       storyBoard_(addResponder(make<StoryBoard>(map_.storyData), {.z = 5000, .touch = 10000})) {
-    // On phones, a zoom to the left pulls the picture's edge into view.
+    // Whatever a zoom uncovers beyond the picture is meadow, never black.
     addChild(make<ColorLayer>(meadow, contentSize()));
     content_.stationHandler = [this](int station) { onStation(station); };
     content_.showBuildingHandler = [this] { onShowBuilding(); };
