@@ -22,13 +22,16 @@ DrinkTask::DrinkTask(const ToolContext& round, Face face, const DrinkData& data)
       data_(data),
       glass_(round.tool(data.task)),
       juice_(glass_.addChild(make<ProgressBar>("level1/ui/4w.png", FillDirection::bottomToTop), -1, 100)),
-      originPos_(glass_.position()) {
+      originPos_(glass_.position()),
+      restingMouth_(mouth()) {
     juice_.setPosition({70, 65});
     glass_.clickHandler = [this] { onPressed(); };
     glass_.addTouchBeganAction([this](Point) { face_.setFace(Mood::laughing); });
     glass_.addTouchMovedAction([this](Point) { onMoved(); });
     glass_.addTouchEndedAction([this](Point) { onEnded(); });
 }
+
+Point DrinkTask::mouth() const { return round_.layerModel.toWorldSpace(mouthOnModel.center()); }
 
 void DrinkTask::onPressed() {
     glass_.moveOnTouch = canBeDragged_;
@@ -53,7 +56,7 @@ void DrinkTask::fill(Color color) {
 
 void DrinkTask::showTheWay() const {
     // The hand lies below and to the right of what it points at.
-    const Point atMouth = iOSValue<Point>({380, 620}, {400, 720}, {400, 720});
+    const Point atMouth = iOSValue<Point>({380, 620}, {400, 720}, {400, 720}) + zoomShift();
     const Point atGlass = originPos_ + Point{25, -30};
     Node& finger = data_.finger;
     finger.stopAllActions();
@@ -74,7 +77,7 @@ void DrinkTask::onEnded() {
 void DrinkTask::startDrinking() {
     isReady_ = canBeDragged_ = glass_.moveOnTouch = false;
     audio().playEffect("sfx/minigames/drinkserving/drink_ready_shake.mp3");
-    glass_.setPosition(stayPosition());
+    glass_.setPosition(stayPosition() + zoomShift());
     glass_.releaseOverride = [this](Point) { shrinkTip(); };
     juice_.runAction(juice_.progressFromTo(1, 100, 0));
     const auto handBack = [this] {

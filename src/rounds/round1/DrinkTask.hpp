@@ -18,6 +18,9 @@ public:
     DrinkTask(const ToolContext& round, Face face, const DrinkData& data);
 
 private:
+    Point mouth() const;
+    /// How far a zoom has carried her mouth across the screen.
+    Point zoomShift() const { return mouth() - restingMouth_; }
     void onPressed();
     Ptr<Layer> createMixer(const Callback& close);
     void fill(Color color);
@@ -34,6 +37,7 @@ private:
     ToolLayer& glass_;
     ProgressBar& juice_;
     Point originPos_;
+    Point restingMouth_;
     bool isReady_ = false;
     /// Counts from the next press on, so that the glass never leaps to a finger that is already down.
     bool canBeDragged_ = false;
