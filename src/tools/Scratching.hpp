@@ -9,11 +9,13 @@
 
 namespace zorvanta {
 
+/// A sprite, or a function that is asked for one at each pick-up.
+using ScratchBrush = std::variant<Ptr<Sprite>, std::function<Ptr<Sprite>()>>;
+
 struct ScratchParams {
     /// Erases, rather than paints the picture in.
     bool scratchOut = true;
-    /// A sprite, or a function that is asked for one at each pick-up.
-    std::variant<Ptr<Sprite>, std::function<Ptr<Sprite>()>> brush;
+    ScratchBrush brush;
     /// Gets the layer's transparent fraction, from a move only, after every `timesAfterCheck` counted moves.
     std::function<void(float)> percentageCallback;
     /// 0.9 wears away and 0 erases at once; 1 paints in and 0.6 blends in. By default 0.9 or 1.
