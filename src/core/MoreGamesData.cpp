@@ -11,10 +11,8 @@
 namespace zorvanta {
 namespace {
 
-constexpr int httpOk = 200;
-
 std::optional<Catalogue> catalogueIn(const HttpResponse& response) {
-    if (response.code != httpOk) {
+    if (response.code != HttpResponse::ok) {
         cclog("non-200 HTTP code error.");
         return std::nullopt;
     }
@@ -40,11 +38,9 @@ bool isIconName(std::string_view name) {
     return isPlainFileName(name) && std::ranges::none_of(name, isControl) && !isOwnFile(name);
 }
 
-bool isCached(const std::string& path) { return Utils::isFileExist(path) && Image::decode(Utils::getFileData(path)); }
+bool isPicture(const std::string& content) { return Image::decode(content).has_value(); }
 
-bool cache(const HttpResponse& response, const std::string& path) {
-    return response.code == httpOk && Image::decode(response.body) && files().write(path, response.body);
-}
+bool isCached(const std::string& path) { return Utils::isFileExist(path) && isPicture(Utils::getFileData(path)); }
 
 }  // namespace
 
@@ -81,14 +77,26 @@ void MoreGamesData::fetchIconsFrom(std::size_t index) {
             cclog("file cache for URL %s is found, no download required", url);
             onIcon(app, path);
         } else {
-            cclog("downloading %s as ... %s", url, name);
-            return utils().httpGet(url, *this, [this, &app, index, path](const HttpResponse& response) {
-                onIcon(app, cache(response, path) ? std::optional(path) : std::nullopt);
-                fetchIconsFrom(index + 1);
-            });
+            return downloadIcon(index, name);
         }
     }
     finish();
+}
+
+/// The walk goes on with the next entry when the answer has come.
+void MoreGamesData::downloadIcon(std::size_t index, const std::string& name) {
+    Catalogue::App& app = catalogue_.value().apps[index];
+    const std::string url = app.icon.value_or("");
+    const auto onAnswer = [this, &app, index, path = files().writablePath() + name](const HttpResponse& response) {
+        if (response.body != path) {
+            cclog("warn: the full path of downloaded file (%s) doesn't match the one we calculated before.",
+                  response.body);
+        }
+        onIcon(app, response.code == HttpResponse::ok ? std::optional(path) : std::nullopt);
+        fetchIconsFrom(index + 1);
+    };
+    cclog("downloading %s as ... %s", url, name);
+    utils().httpGet(url, {.name = name, .isSound = isPicture}, *this, onAnswer);
 }
 
 void MoreGamesData::onIcon(Catalogue::App& app, std::optional<std::string> path) {

@@ -26,6 +26,7 @@ public:
 private:
     void onCatalogue(const HttpResponse& response);
     void fetchIconsFrom(std::size_t index);
+    void downloadIcon(std::size_t index, const std::string& name);
     void onIcon(Catalogue::App& app, std::optional<std::string> path);
     void finish();
 

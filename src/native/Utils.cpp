@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* bundledService = "bundled:more-games";
 constexpr const char* bundledCatalogue = "moregames/catalogue.json";
-constexpr int httpOk = 200;
 
 std::string withQuery(const std::string& url) {
     return url.find('?') == std::string::npos ? url + "?app=zorvanta" : url;
@@ -33,9 +32,12 @@ std::function<void(Answer...)> whileAlive(const Lifetime& asker, std::function<v
 }
 
 /// Turns an answer into one that names the file it was written to.
-HttpResponse download(const HttpResponse& response, const std::string& name) {
-    const std::string path = files().writablePath() + name;
-    const bool failed = response.code == httpOk && !files().write(path, response.body);
+HttpResponse writeDown(const HttpResponse& response, const Download& file) {
+    const std::string path = files().writablePath() + file.name;
+    const auto write = [&] {
+        return (!file.isSound || file.isSound(response.body)) && files().write(path, response.body);
+    };
+    const bool failed = response.code == HttpResponse::ok && !write();
     return {.code = failed ? 0 : response.code, .header = response.header, .body = path};
 }
 
@@ -89,17 +91,18 @@ void Utils::httpGet(const std::string& url, const Lifetime& asker, Http::Callbac
     auto deliver = whileAlive(asker, std::move(callback));
     if (!url.starts_with(bundledService)) return http().get(url, std::move(deliver));
     overlay_.post([deliver] {
-        deliver(
-            {.code = httpOk, .header = "Content-Type: application/json\r\n", .body = getFileData(bundledCatalogue)});
+        deliver({.code = HttpResponse::ok,
+                 .header = "Content-Type: application/json\r\n",
+                 .body = getFileData(bundledCatalogue)});
     });
 }
 
-void Utils::httpGet(const std::string& url, const std::string& name, const Lifetime& asker, Http::Callback callback) {
+void Utils::httpGet(const std::string& url, const Download& file, const Lifetime& asker, Http::Callback callback) {
     auto deliver = whileAlive(asker, std::move(callback));
-    if (isPlainFileName(name)) {
-        httpGet(url, asker, [name, deliver](const HttpResponse& response) { deliver(download(response, name)); });
+    if (isPlainFileName(file.name)) {
+        httpGet(url, asker, [file, deliver](const HttpResponse& response) { deliver(writeDown(response, file)); });
     } else {
-        cclog("refused to download to %s: not a plain file name", name);
+        cclog("refused to download to %s: not a plain file name", file.name);
         overlay_.post([deliver] { deliver({}); });
     }
 }

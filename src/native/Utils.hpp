@@ -13,6 +13,13 @@ class Overlay;
 
 enum class AlertAnswer { yes, no };
 
+/// Where in the writable folder the body of an answer is to go.
+struct Download {
+    std::string name;
+    /// When set, a body that fails this test is not written.
+    std::function<bool(const std::string& body)> isSound;
+};
+
 /// What the game asks of the device. An answer is delivered later, between frames, and is dropped if its asker has
 /// gone by then.
 class Utils : public Service<Utils> {
@@ -47,9 +54,9 @@ public:
     /// A request whose answer nobody needs.
     void httpGet(const std::string& url);
     void httpGet(const std::string& url, const Lifetime& asker, Http::Callback callback);
-    /// Writes a complete 200 answer to the plain `name` in the writable folder, and passes the file's full path in
-    /// place of the body. When nothing was written, the code is not 200.
-    void httpGet(const std::string& url, const std::string& name, const Lifetime& asker, Http::Callback callback);
+    /// Writes a complete 200 answer to a file with a plain name, and passes the file's full path in place of the body.
+    /// When nothing was written, the code is not 200.
+    void httpGet(const std::string& url, const Download& file, const Lifetime& asker, Http::Callback callback);
 
 private:
     Overlay& overlay_;

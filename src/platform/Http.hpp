@@ -10,6 +10,8 @@
 namespace zorvanta {
 
 struct HttpResponse {
+    static constexpr int ok = 200;
+
     int code = 0;  ///< 0 when no complete answer came
     std::string header;
     std::string body;

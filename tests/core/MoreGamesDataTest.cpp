@@ -89,6 +89,7 @@ TEST_F(MoreGamesDataTest, OnlyAWholePictureIsCachedAndADamagedOneIsFetchedAgain)
     refresh();
     EXPECT_TRUE(data().isReady());
     EXPECT_EQ(files().read(file), icon.body);
+    EXPECT_FALSE(logged("warn:"));
 }
 
 TEST_F(MoreGamesDataTest, AnIconCannotTakeAnUnsafeNameOrThatOfTheGamesOwnFiles) {

@@ -102,7 +102,7 @@ TEST_F(UtilsTest, ADownloadIsWrittenOnlyForA200AnswerAndUnderAPlainName) {
     const std::string icon = server.serve("/icon", {"pixels"});
     const auto download = [&](const std::string& url, const std::string& name) {
         responses.clear();
-        utils().httpGet(url, name, *pad, keep());
+        utils().httpGet(url, {.name = name}, *pad, keep());
         wait(0.1);
         return responses.at(0);
     };
