@@ -14,8 +14,7 @@ namespace {
 
 Banner bannerRuleOf(const Layer& layer) {
     const auto* menu = dynamic_cast<const MenuLayer*>(&layer);
-    if (menu == nullptr) return Banner::hideIfShowing;
-    return menu->needHideBannerAdOnPopup ? Banner::hide : Banner::leave;
+    return menu != nullptr ? menu->bannerOnPopup() : Banner::hideIfShowing;
 }
 
 }  // namespace

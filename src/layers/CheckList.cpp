@@ -41,13 +41,9 @@ void CheckList::buildCard(const CheckListData::Card& data) {
     card_.setPosition(besideTheScreen());
     card_.setScale(data.scale);
     card_.setVisible(false);
-    card_.layout(ButtonEntry{
-        .image = data.close.image,
-        .at = data.close.at,
-        .z = 10,
-        .tag = 10000,
-        .touch = 1,
-        .attributes = {.touchSound = sounds::close, .minClickInterval = 2, .clickHandler = [this] { hide(); }}});
+    auto& close =
+        addCloseButton(card_, data.close.image, data.close.at, {.z = 10, .tag = 10000, .touch = 1}, [this] { hide(); });
+    close.minClickInterval = 2;
     int tag = itemTagBase;
     for (const Point at : data.checkXY) {
         tasks_.push_back({&card_.layout(SpriteEntry{.image = data.checkImage, .at = at, .z = 2, .tag = ++tag})});

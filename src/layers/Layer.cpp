@@ -3,7 +3,7 @@
 #include "core/Environment.hpp"
 #include "engine/Actions.hpp"
 #include "engine/Stage.hpp"
-#include "native/Utils.hpp"
+#include "layers/Popup.hpp"
 
 namespace zorvanta {
 
@@ -41,10 +41,8 @@ void Layer::enableKeypadHandling(bool enabled) {
 }
 
 void Layer::onBackKey() {
-    utils().startAlertView("", "Are you sure you want to quit the game? Your current progress will be lost.", "Yes",
-                           "Cancel", *this, [](AlertAnswer answer) {
-                               if (answer == AlertAnswer::yes) director().end();
-                           });
+    askToConfirm(*this, "Are you sure you want to quit the game? Your current progress will be lost.",
+                 [] { director().end(); });
 }
 
 void Layer::setTouchPriority(int priority) {

@@ -73,6 +73,8 @@ public:
     /// Acts at once, also during a touch.
     void removeAllTouchResponders();
     const std::vector<Weak<Layer>>& touchResponders() const { return touchResponders_; }
+    /// The responder that would take a touch there, if any.
+    Layer* responderAt(Point point) const;
 
     /// Adds a child that is also a touch responder.
     template <class T>
@@ -106,7 +108,6 @@ private:
     void realAddToTouchResponders(Layer& child);
     void realRemoveFromTouchResponders(Layer& child);
     void reorderTouchResponders();
-    const Layer* responderAt(Point point) const;
     bool receivesTouchAt(Point point) const;
 
     int touchPriority_ = 0;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/Environment.hpp"
 #include "engine/Stage.hpp"
 #include "layers/Layer.hpp"
@@ -18,7 +20,7 @@ bool Layer::touchHit(Point point) const {
     return !touchThroughTransparent || responderAt(point) != nullptr;
 }
 
-const Layer* Layer::responderAt(Point point) const {
+Layer* Layer::responderAt(Point point) const {
     const auto found =
         std::ranges::find_if(touchResponders_, [=](const auto& layer) { return layer && layer->touchHit(point); });
     return found != touchResponders_.end() ? found->get() : nullptr;

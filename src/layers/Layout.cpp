@@ -39,8 +39,8 @@ T& Layer::layout(const Entry<T>& entry) {
     child.setColor(entry.color);
     child.setVisible(entry.visible);
     child.setScale(entry.scale);
-    if (entry.touch.value_or(-1) >= 0) {
-        child.setTouchPriority(entry.touch.value_or(0));
+    if (const int priority = entry.touch.value_or(-1); priority >= 0) {
+        child.setTouchPriority(priority);
         addToTouchResponders(child);
     }
     child.layout(entry.layout);

@@ -1,7 +1,10 @@
 #include "layers/Popup.hpp"
 
 #include "core/Environment.hpp"
+#include "layers/Layout.hpp"
+#include "layers/Sounds.hpp"
 #include "native/Adverts.hpp"
+#include "native/Utils.hpp"
 
 namespace zorvanta {
 
@@ -34,6 +37,21 @@ Ptr<SpriteLayer> createFullScreenDarkLayer() {
     auto layer = make<SpriteLayer>(env().canvasSize);
     layer->addChild(make<ColorLayer>(Rgba{0, 0, 0, 153}, env().canvasSize), -100);
     return layer;
+}
+
+ButtonLayer& addCloseButton(Layer& card, const std::string& image, Point corner, Slot slot, Callback close) {
+    return card.layout(ButtonEntry{.image = image,
+                                   .at = corner,
+                                   .z = slot.z,
+                                   .tag = slot.tag,
+                                   .touch = slot.touch,
+                                   .attributes = {.touchSound = sounds::close, .clickHandler = std::move(close)}});
+}
+
+void askToConfirm(const Lifetime& asker, const std::string& question, Callback onYes) {
+    utils().startAlertView("", question, "Yes", "Cancel", asker, [onYes = std::move(onYes)](AlertAnswer answer) {
+        if (answer == AlertAnswer::yes) onYes();
+    });
 }
 
 }  // namespace zorvanta

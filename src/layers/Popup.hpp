@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
+#include <string>
 
 #include "engine/Actions.hpp"
-#include "layers/SpriteLayer.hpp"
+#include "layers/ButtonLayer.hpp"
 
 namespace zorvanta {
 
@@ -27,6 +27,12 @@ void showPopup(const PopupBuilder& build, Layer& parent, Banner banner = Banner:
 
 /// The dark backdrop that popups are built on: as large as the canvas, and placed by its centre.
 Ptr<SpriteLayer> createFullScreenDarkLayer();
+
+/// `corner` is the button's lower-left one.
+ButtonLayer& addCloseButton(Layer& card, const std::string& image, Point corner, Slot slot, Callback close);
+
+/// Asks in an alert, with "Yes" and "Cancel". The answer is dropped if `asker` has gone by then.
+void askToConfirm(const Lifetime& asker, const std::string& question, Callback onYes);
 
 /// The springy sideways slide with which cards come and go.
 inline Tween slideCardBy(float distance) { return easeElasticInOut(moveBy(1.5, {distance, 0}), 0.5F); }

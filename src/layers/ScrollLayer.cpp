@@ -16,8 +16,8 @@ float longestTapTravel() { return iOSValue2(20, 30); }
 
 }  // namespace
 
-ScrollLayer::ScrollLayer(const ScrollOptions& options)
-    : scrollView(addChild(make<ScrollView>(container_))), options_(options) {
+ScrollLayer::ScrollLayer(const ScrollOptions& options, const Ptr<Layer>& items)
+    : container(*items), scrollView(addChild(make<ScrollView>(items))), options_(options) {
     setPlacedByCorner(false);
     setContentSize(options.size);
     scrollView.setContentSize(options.size);
@@ -50,7 +50,8 @@ void ScrollLayer::letGo() {
 
 void ScrollLayer::begin(Point point) {
     letGo();
-    gesture_ = {.start = point, .last = point, .startOffset = scrollView.contentOffset(), .item = itemAt(point)};
+    gesture_ = {
+        .start = point, .last = point, .startOffset = scrollView.contentOffset(), .item = container.responderAt(point)};
     if (gesture_.item) Utils::setColorDim(*gesture_.item, true);
 }
 
@@ -81,13 +82,6 @@ void ScrollLayer::end(Point point) {
     container.onTouch(TouchPhase::ended, point);
 }
 
-Layer* ScrollLayer::itemAt(Point point) const {
-    for (const auto& item : container.touchResponders()) {
-        if (item && item->touchHit(point)) return item.get();
-    }
-    return nullptr;
-}
-
 bool ScrollLayer::isPullingOut(Point drag) const {
     const auto* sprite = dynamic_cast<const SpriteLayer*>(gesture_.item.get());
     const bool mayPull = !gesture_.item || (sprite != nullptr && sprite->moveOnTouch);
@@ -101,7 +95,7 @@ bool ScrollLayer::isPullingOut(Point drag) const {
 bool ScrollLayer::pullOut(Point point) {
     for (const float share : {0.F, 1 / 3.F, 2 / 3.F, 1.F}) {
         const Point sample = gesture_.start + (point - gesture_.start) * share;
-        if (itemAt(sample) == nullptr) continue;
+        if (container.responderAt(sample) == nullptr) continue;
         container.onTouch(TouchPhase::began, sample);
         if (!hasContainerItemTouched()) {
             container.onTouch(TouchPhase::ended, sample);

@@ -22,13 +22,11 @@ struct ScrollOptions {
 /// A scrolling list, placed by its centre. It decides for each touch whether it scrolls the list, taps an item, or
 /// pulls a tool out across the direction of scrolling. Items are children and responders of `container`.
 class ScrollLayer : public Layer {
-    Ptr<Layer> container_ = make<Layer>();
-
 public:
-    explicit ScrollLayer(const ScrollOptions& options);
+    explicit ScrollLayer(const ScrollOptions& options) : ScrollLayer(options, make<Layer>()) {}
 
     /// At first as large as all pages. The owner of a list without pages enlarges it as it adds items.
-    Layer& container = *container_;
+    Layer& container;
     ScrollView& scrollView;
     /// The share of a page that a drag must cover to turn it.
     float paginateFactor = 0.125F;
@@ -52,13 +50,14 @@ private:
         Weak<Layer> item;
     };
 
+    ScrollLayer(const ScrollOptions& options, const Ptr<Layer>& items);
+
     bool isVertical() const { return options_.direction == ScrollDirection::vertical; }
     float along(Point p) const { return isVertical() ? p.y : p.x; }
     float across(Point p) const { return isVertical() ? p.x : p.y; }
     float along(Size size) const { return along(Point{size.width, size.height}); }
     Point offsetAt(float position) const;
     float endOffset() const { return along(contentSize()) - along(container.contentSize()); }
-    Layer* itemAt(Point point) const;
 
     void letGo();
     void begin(Point point);

@@ -1,9 +1,7 @@
 #include "layers/StoryBoard.hpp"
 
 #include "core/Environment.hpp"
-#include "layers/Layout.hpp"
 #include "layers/Popup.hpp"
-#include "layers/Sounds.hpp"
 #include "native/Adverts.hpp"
 #include "platform/Log.hpp"
 
@@ -23,12 +21,7 @@ StoryBoard::StoryBoard(const StoryData& data)
     addChild(createFullScreenDarkLayer(), -100).setPosition(center);
     card_.setPosition(center + Point{slideDistance(), 0});
     card_.setScale(data.storyScale);
-    card_.layout(ButtonEntry{.image = data.closeImage,
-                             .at = data.storyClosePos,
-                             .z = 10,
-                             .tag = 200,
-                             .touch = 1,
-                             .attributes = {.touchSound = sounds::close, .clickHandler = [this] { close(); }}});
+    addCloseButton(card_, data.closeImage, data.storyClosePos, {.z = 10, .tag = 200, .touch = 1}, [this] { close(); });
 }
 
 float StoryBoard::slideDistance() const { return env().canvasSize.width / 2 + card_.contentSize().width; }

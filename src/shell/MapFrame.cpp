@@ -3,7 +3,6 @@
 #include "core/Routes.hpp"
 #include "engine/Stage.hpp"
 #include "layers/Sounds.hpp"
-#include "native/Utils.hpp"
 #include "platform/Audio.hpp"
 #include "ui/Menus.hpp"
 #include "ui/MoreGamesUI.hpp"
@@ -46,10 +45,7 @@ void MapFrame::goHome() {
 }
 
 void MapFrame::askToReset() {
-    utils().startAlertView("", "Do you want to start the journey from the very beginning?", "Yes", "Cancel", *this,
-                           [this](AlertAnswer answer) {
-                               if (answer == AlertAnswer::yes) resetJourney();
-                           });
+    askToConfirm(*this, "Do you want to start the journey from the very beginning?", [this] { resetJourney(); });
 }
 
 void MapFrame::playMusic() {

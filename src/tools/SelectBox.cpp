@@ -4,29 +4,25 @@
 #include "layers/Layout.hpp"
 #include "layers/Popup.hpp"
 #include "layers/Sounds.hpp"
+#include "ui/PopupParts.hpp"
 
 namespace zorvanta {
 
 Ptr<Layer> createSelectBox(const Callback& close, const std::function<void(int)>& select, const SelectBoxData& data,
                            bool selectFirst) {
-    const auto choose = [&](int number) -> Callback {
-        return [=] {
+    const SingleAnswer once;
+    const auto choose = [&](int number) {
+        return once([=] {
             notify(select, number);
             notify(close);
-        };
+        });
     };
     auto popup = createFullScreenDarkLayer();
-    auto& panel = popup->addResponder(make<SpriteLayer>(data.bgImage));
-    panel.setPosition(env().canvasSize.center());
+    SpriteLayer& panel = addCard(*popup, data.bgImage, env().canvasSize.center(), {});
     panel.setScale(data.scale);
-    panel.layout(ButtonEntry{
-        .image = data.closeBtn.image,
-        .at = data.closeBtn.at,
-        .z = 10,
-        .tag = 100,
-        .touch = 1,
-        .attributes = {
-            .touchSound = sounds::close, .minClickInterval = 0.5, .clickHandler = selectFirst ? choose(1) : close}});
+    auto& closeButton = addCloseButton(panel, data.closeBtn.image, data.closeBtn.at, {.z = 10, .tag = 100, .touch = 1},
+                                       selectFirst ? choose(1) : once(close));
+    closeButton.minClickInterval = 0.5;
     int number = 0;
     for (const auto& choice : data.choices) {
         auto& button =

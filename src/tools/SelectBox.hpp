@@ -21,7 +21,7 @@ struct SelectBoxData {
     std::vector<Button> choices;
 };
 
-/// A popup of pictures to choose from. `select` gets the choice's number, from 1; with `selectFirst`, closing the
+/// A popup of pictures to choose from. `select` gets one choice's number, from 1; with `selectFirst`, closing the
 /// popup chooses the first.
 Ptr<Layer> createSelectBox(const Callback& close, const std::function<void(int)>& select, const SelectBoxData& data,
                            bool selectFirst = false);

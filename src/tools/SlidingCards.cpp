@@ -1,8 +1,6 @@
 #include "tools/SlidingCards.hpp"
 
 #include "core/Environment.hpp"
-#include "layers/Layout.hpp"
-#include "layers/Sounds.hpp"
 #include "native/Adverts.hpp"
 
 namespace zorvanta {
@@ -34,8 +32,7 @@ void showMove(const PopupBuilder& buildCard, Layer& parent, const SlideOptions& 
     const auto state = std::make_shared<SlidingCard>(SlidingCard{parent, isToBeHidden(options.banner), options.done});
     const auto close = [state, width] {
         if (!state->card || std::exchange(state->isClosing, true)) return;
-        state->card->runAction(slideCardBy(width));
-        state->card->after(0.1, [state] { state->takeAway(); });
+        state->card->runAction(sequence(slideCardBy(width), delay(0.1), call([state] { state->takeAway(); })));
     };
 
     Layer& card = parent.addResponder(buildCard(close), {.z = 100000, .touch = 100000});
@@ -55,12 +52,7 @@ void showStory(Layer& parent, const SlidingStory& story) {
     const auto buildCard = [&](const Callback& close) {
         auto card = make<SpriteLayer>(story.image);
         card->setScale(story.scale);
-        card->layout(ButtonEntry{.image = story.closeImage,
-                                 .at = {10, 750},
-                                 .z = 10,
-                                 .tag = 10000,
-                                 .touch = 1,
-                                 .attributes = {.touchSound = sounds::close, .clickHandler = close}});
+        addCloseButton(*card, story.closeImage, {10, 750}, {.z = 10, .tag = 10000, .touch = 1}, close);
         return card;
     };
     showMove(buildCard, parent, {.banner = story.banner, .dark = true, .done = story.done, .autoHide = story.autoHide});

@@ -16,7 +16,7 @@ struct SlideOptions {
     Seconds autoHide = 0;
 };
 
-/// Slides a card in from the right, and takes it away again when it asks to be closed.
+/// Slides a card in from the right, and out again when it asks to be closed. `done` runs when it has gone.
 void showMove(const PopupBuilder& buildCard, Layer& parent, const SlideOptions& options = {});
 
 struct SlidingStory {

@@ -1,7 +1,6 @@
 #include "ui/MenuActions.hpp"
 
 #include "engine/Stage.hpp"
-#include "native/Utils.hpp"
 #include "ui/MenuLayer.hpp"
 #include "ui/PhotoPopup.hpp"
 #include "ui/RateUsPopup.hpp"
@@ -21,15 +20,13 @@ void toggleMenu(MenuLayer& menu) { menu.isExpanded() ? menu.closeMenu(true) : me
 
 void toggleSound(MenuLayer& menu) {
     env().soundMute(!env().isSoundMute());
-    if (ButtonLayer* button = menu.button(MenuButton::sound))
+    if (ButtonLayer* button = menu.button(MenuButton::sound)) {
         button->setState(env().isSoundMute() ? "selected" : "normal");
+    }
 }
 
 void takeScreenshot(MenuLayer& menu) {
-    if (!menu.screenshotLayer) return;
-    menu.showPopup([&](const Callback& close) {
-        return createSaveImage(renderToImage(*menu.screenshotLayer, env().canvasSize), close);
-    });
+    if (menu.screenshotLayer) menu.showPopup(photoPopupOf(*menu.screenshotLayer));
 }
 
 void rateUs(MenuLayer& menu) { menu.showPopup(createRateUs); }
@@ -46,9 +43,7 @@ void goHome(MenuLayer& menu) {
 }  // namespace menuActions
 
 void confirmLeaving(Node& asker, const std::string& question, const Callback& leave) {
-    utils().startAlertView("", question, "Yes", "Cancel", asker, [&asker, leave](AlertAnswer answer) {
-        if (answer == AlertAnswer::yes) asker.after(0.2, leave);
-    });
+    askToConfirm(asker, question, [&asker, leave] { asker.after(0.2, leave); });
 }
 
 }  // namespace zorvanta

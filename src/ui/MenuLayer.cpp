@@ -60,7 +60,7 @@ void MenuLayer::closeMenu(bool animated) {
 
 void MenuLayer::showPopup(const PopupBuilder& popupCreateFunc) {
     if (auto* layer = dynamic_cast<Layer*>(parent())) {
-        zorvanta::showPopup(popupCreateFunc, *layer, needHideBannerAdOnPopup ? Banner::hide : Banner::leave);
+        zorvanta::showPopup(popupCreateFunc, *layer, bannerOnPopup());
     }
 }
 

@@ -71,6 +71,7 @@ public:
     void expandMenu(bool animated);
     void closeMenu(bool animated);
 
+    Banner bannerOnPopup() const { return needHideBannerAdOnPopup ? Banner::hide : Banner::leave; }
     /// Over the menu's parent, which must be a layer.
     void showPopup(const PopupBuilder& popupCreateFunc);
 

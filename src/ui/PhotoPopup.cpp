@@ -59,9 +59,9 @@ Ptr<Layer> createSaveImage(Image picture, const Callback& closeCallback, const S
     return popup;
 }
 
-void offerPhoto(const Node& subject, Layer& parent, Banner banner) {
-    showPopup([&](const Callback& close) { return createSaveImage(renderToImage(subject, env().canvasSize), close); },
-              parent, banner);
+PopupBuilder photoPopupOf(const Node& subject) {
+    return
+        [&subject](const Callback& close) { return createSaveImage(renderToImage(subject, env().canvasSize), close); };
 }
 
 }  // namespace zorvanta

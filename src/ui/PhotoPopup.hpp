@@ -14,7 +14,9 @@ struct SaveData {
 /// Shows a canvas-sized picture in a frame, and saves it to the album with the watermark.
 Ptr<Layer> createSaveImage(Image picture, const Callback& closeCallback, const SaveData& data = {});
 
-/// Photographs `subject` as it stands now, and offers the photo over `parent`.
-void offerPhoto(const Node& subject, Layer& parent, Banner banner = Banner::hide);
+/// Builds that popup from `subject` as it then stands.
+PopupBuilder photoPopupOf(const Node& subject);
+/// Offers a photo of `subject` over `parent`, with the banner hidden.
+inline void offerPhoto(const Node& subject, Layer& parent) { showPopup(photoPopupOf(subject), parent, Banner::hide); }
 
 }  // namespace zorvanta

@@ -2,8 +2,6 @@
 
 #include "core/Environment.hpp"
 #include "engine/Actions.hpp"
-#include "layers/Layout.hpp"
-#include "layers/Sounds.hpp"
 
 namespace zorvanta {
 
@@ -11,15 +9,6 @@ SpriteLayer& addCard(Layer& backdrop, const std::string& image, Point center, Sl
     SpriteLayer& card = backdrop.addResponder(make<SpriteLayer>(image), slot);
     card.setPosition(center);
     return card;
-}
-
-ButtonLayer& addCloseButton(Layer& card, const std::string& image, Point corner, Slot slot, Callback close) {
-    return card.layout(ButtonEntry{.image = image,
-                                   .at = corner,
-                                   .z = slot.z,
-                                   .tag = slot.tag,
-                                   .touch = slot.touch,
-                                   .attributes = {.touchSound = sounds::close, .clickHandler = std::move(close)}});
 }
 
 Callback ignoringDoubleTap(ButtonLayer& button, Callback action) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "layers/ButtonLayer.hpp"
+#include "layers/Popup.hpp"
 
 namespace zorvanta {
 
@@ -21,8 +21,6 @@ private:
 
 /// Puts a card on a popup's backdrop, to lay buttons out on.
 SpriteLayer& addCard(Layer& backdrop, const std::string& image, Point center, Slot slot = {.z = 1, .tag = 1});
-/// `corner` is the button's lower-left one.
-ButtonLayer& addCloseButton(Layer& card, const std::string& image, Point corner, Slot slot, Callback close);
 /// A click for a button that leaves its popup open: `action` runs once for a double tap.
 Callback ignoringDoubleTap(ButtonLayer& button, Callback action);
 

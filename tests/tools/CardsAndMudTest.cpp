@@ -20,9 +20,10 @@ TEST_F(CardsAndMudTest, ASlidingStoryClosesOnceByItsButtonOrByItself) {
         EXPECT_FALSE(tool->isWithinReach());
         EXPECT_FALSE(adverts().bannerIsShowing());
         if (byButton) tap("menu/close-small.png");
-        wait(byButton ? 0.4 : 4.2);
+        wait(byButton ? 0.9 : 4.7);
+        EXPECT_GT(box("card.png").center().x, 400) << "it is on its way out";
+        EXPECT_NEAR(waitUntil([] { return adverts().bannerIsShowing(); }), 0.9, 0.05);
         EXPECT_FALSE(shows("card.png"));
-        EXPECT_TRUE(adverts().bannerIsShowing());
     }
     wait(7);
     EXPECT_EQ(closings, 2);
@@ -36,16 +37,16 @@ TEST_F(CardsAndMudTest, ABoardSwingsInToTheCentre) {
     EXPECT_THAT(box("board.png").center(), isNear(Point{320, 568}));
 }
 
-TEST_F(CardsAndMudTest, ASelectBoxAnswersWithTheChoiceOrWithTheFirstOnClosing) {
+TEST_F(CardsAndMudTest, ASelectBoxAnswersOnceWithTheChoiceOrWithTheFirstOnClosing) {
     const SelectBoxData data{.bgImage = putPicture("panel.png", 500, 500),
                              .closeBtn = {"menu/13.png", {400, 400}},
                              .choices = {{"menu/1.png", {0, 0}}, {"menu/2.png", {200, 0}}}};
     std::vector<int> chosen;
     const auto select = [&](int number) { chosen.push_back(number); };
-    for (const char* button : {"menu/2.png", "menu/13.png"}) {
+    for (const auto& taps : {std::vector{"menu/2.png", "menu/1.png"}, std::vector{"menu/13.png"}}) {
         showPopup([&](const Callback& close) { return createSelectBox(close, select, data, true); }, *root);
         wait(0.3);
-        tap(button);
+        for (const char* button : taps) tap(button);
         wait(0.5);
         EXPECT_FALSE(shows("panel.png"));
     }
