@@ -105,10 +105,8 @@ void addCleaningTasks(const Tables& t, const ToolContext& round, const Face& fac
 
 void addPickers(const Tables& t, const ToolContext& round, const Face& face, ItemPickerPanel& panel) {
     const auto add = [&](ToolSlot slot, Row row, const std::string& name, const std::vector<const char*>& replaced) {
-        std::vector<Node*> old;
-        for (const char* item : replaced) old.push_back(&round.layerModel.child(t.mess[item].tag));
-        const auto onChoice = [face, old](int) {
-            for (Node* each : old) each->setVisible(false);
+        const auto onChoice = [&model = round.layerModel, mess = t.mess, face, replaced](int) {
+            for (const char* item : replaced) model.child(mess[item].tag).setVisible(false);
             face.cheerUp();
         };
         round.layer.own<PickerTask>(round, panel,

@@ -27,9 +27,9 @@ void layOutPiecePlaces(Layer& model, const LayoutData& house) {
     }
 }
 
-PiecesTask::PiecesTask(const ToolContext& round, const LayoutData& house, const PiecesData& data)
+PiecesTask::PiecesTask(const ToolContext& round, LayoutData house, const PiecesData& data)
     : round_(round),
-      house_(house),
+      house_(std::move(house)),
       data_(data),
       tool_(round.tool(data.task)),
       side_(round.layer, {.image = "level5/ui/bench2.png",

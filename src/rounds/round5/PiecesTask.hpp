@@ -18,7 +18,7 @@ struct PiecesData {
 /// Five pieces that are dragged from a side panel to their places on the house, once the lights work.
 class PiecesTask {
 public:
-    PiecesTask(const ToolContext& round, const LayoutData& house, const PiecesData& data);
+    PiecesTask(const ToolContext& round, LayoutData house, const PiecesData& data);
 
 private:
     void onToolTouched();
