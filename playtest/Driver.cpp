@@ -13,6 +13,9 @@ namespace {
 
 Rect screen() { return Rect::at({}, stage().size()); }
 
+/// No `std::exception`, so that play which recovers from errors lets it pass.
+struct BrokenOff {};
+
 }  // namespace
 
 Driver::Driver() = default;
@@ -28,6 +31,7 @@ void Driver::launch(GameOptions options) {
 void Driver::quit() {
     game_.reset();
     finger_.reset();
+    stepsLeft_.reset();
 }
 
 Game& Driver::game() const {
@@ -68,12 +72,14 @@ void Driver::touch(TouchPhase phase, Point point) {
 
 void Driver::wait(Seconds time) {
     if (time < 0) throw std::runtime_error("time cannot run backwards");
-    Game& played = game();
-    http().await();
-    for (Seconds left = time; left > stepTime / 1000; left -= stepTime) played.step(stepTime);
+    if (isRunning()) http().await();
+    for (Seconds left = time; left > stepTime / 1000; left -= stepTime) step();
 }
 
-void Driver::step() { game().step(stepTime); }
+void Driver::step() {
+    game().step(stepTime);
+    if (stepsLeft_ && --*stepsLeft_ <= 0) throw BrokenOff{};
+}
 
 void Driver::back() {
     game().backKey();
@@ -108,6 +114,15 @@ void Driver::advert(const std::string& event) {
 void Driver::monkey(int count) {
     if (count < 0) throw std::runtime_error("a count cannot be negative");
     Monkey(*this, whim_.value()).play(count);
+}
+
+void Driver::playAtMost(int steps, const Callback& play) {
+    stepsLeft_ = steps;
+    try {
+        play();
+    } catch (const BrokenOff&) {  // NOLINT(bugprone-empty-catch): stopping is all there is to do
+    }
+    stepsLeft_.reset();
 }
 
 Image Driver::screenshot() const {

@@ -59,6 +59,8 @@ public:
     void advert(const std::string& event);
     /// Gives that many random commands, and leaves the game in the foreground with the finger up.
     void monkey(int count);
+    /// Runs `play`, and breaks it off after that many steps, with the finger wherever it then is.
+    void playAtMost(int steps, const Callback& play);
 
     Image screenshot() const;
     /// Writes the screen as a PNG, to any path.
@@ -84,6 +86,7 @@ private:
 
     std::unique_ptr<Game> game_;
     std::optional<Point> finger_;
+    std::optional<int> stepsLeft_;
     /// Apart from the game's, so that what the monkey thinks over does not change the game.
     std::optional<Random> whim_;
 };

@@ -22,6 +22,9 @@ constexpr std::array advertVisits{
 constexpr std::array loneAdvertEvents{"rewardedVideoDidClickAdUnitID", "rewardedVideoShowFail", "rewardedVideoDidLoad",
                                       "rewardedVideoDidFailToLoad", "interstitialDidDismiss"};
 
+/// Taken only now and then: a monkey that leaves at the first chance never sees the end of a round.
+constexpr std::array<std::string_view, 3> waysOut{"menu/back_to_map/2.png", "menu/1.png", "home/play.png"};
+
 bool asksToQuit(const Alert& alert) { return alert.message.find("quit") != std::string::npos; }
 
 }  // namespace
@@ -72,10 +75,19 @@ void Monkey::interrupt() {
 
 void Monkey::endInterruption() { std::exchange(comeBack_, nullptr)(); }
 
-// Buttons, tools and popups lie on top, so the later of two pictures is taken.
 Point Monkey::aim() {
-    const Rect screen = Rect::at({}, stage().size());
     const std::vector<Picture> pictures = driver_.pictures();
+    Point point = aimAtOneOf(pictures);
+    const auto leadsOut = [&point](const Picture& picture) {
+        return picture.box.contains(point) && std::ranges::count(waysOut, picture.path) > 0;
+    };
+    while (std::ranges::any_of(pictures, leadsOut) && percent(90)) point = aimAtOneOf(pictures);
+    return point;
+}
+
+// Buttons, tools and popups lie on top, so the later of two pictures is taken.
+Point Monkey::aimAtOneOf(const std::vector<Picture>& pictures) {
+    const Rect screen = Rect::at({}, stage().size());
     if (pictures.empty() || percent(10)) return somewhereIn(screen);
     const int last = static_cast<int>(pictures.size()) - 1;
     const Rect target = pictures[std::max(whim_.between(0, last), whim_.between(0, last))].box.intersection(screen);

@@ -20,6 +20,7 @@ private:
     void endInterruption();
 
     Point aim();
+    Point aimAtOneOf(const std::vector<Picture>& pictures);
     Point somewhereIn(Rect area);
     bool percent(int share) { return whim_.between(1, 100) <= share; }
 

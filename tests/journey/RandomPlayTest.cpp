@@ -1,0 +1,89 @@
+#include <cstdlib>
+
+#include "app/Game.hpp"
+#include "platform/Files.hpp"
+#include "platform/Format.hpp"
+#include "platform/UserDefaults.hpp"
+#include "playtest/Guide.hpp"
+#include "playtest/PlayShell.hpp"
+#include "playtest/rounds/PlayJourney.hpp"
+#include "support/GameTest.hpp"
+
+namespace zorvanta {
+namespace {
+
+/// scripts/soak asks for other seeds and longer play.
+int setting(const char* name, int usual) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::stoi(value) : usual;
+}
+
+using Place = std::tuple<std::string, Device>;
+
+/// The monkey on its own would hardly finish a task. So it takes turns with the guide, whom it interrupts at any
+/// moment, and who must in the end find a way on from whatever it has left behind.
+class RandomPlayTest : public GameTest, public testing::WithParamInterface<Place> {
+protected:
+    static const std::string& place() { return std::get<std::string>(GetParam()); }
+
+    void arrive() {
+        const bool isRound = place().starts_with("round");
+        startInRound(isRound ? place().back() - '0' : 0,
+                     {.device = std::get<Device>(GetParam()), .seed = static_cast<std::uint32_t>(whim_.between(1, 1 << 30))});
+        for (const char* key : {"CURR_ROUND", "PASS_ROUND"}) userDefaults().set(key, 7);
+        if (isRound || place() == "home") return;
+        playFromHomeToMap(*this);
+        if (place() == "show") playFromMapToShow(*this);
+    }
+
+    void takeTurns() {
+        while (commandsLeft > 0 && scene() == place()) {
+            const int burst = std::min(commandsLeft, whim_.between(1, whim_.pick(std::array{4, 20, 100})));
+            monkey(burst);
+            commandsLeft -= burst;
+            Frame frame;
+            game().list(frame);
+            if (commandsLeft > 0) playAtMost(whim_.between(1, 600), [this] { guide_.finishScene(); });
+        }
+    }
+
+    void getOn() {
+        try {
+            for (int scenes = 0; scenes < 3; ++scenes) guide_.finishScene();
+        } catch (const std::runtime_error& error) {
+            const std::string picture = formatted("%sdead-end-%s-%d.png", testing::TempDir(), place(), seed_);
+            shot(picture);
+            FAIL() << error.what() << " (see " << picture << ")";
+        }
+    }
+
+    int commandsLeft = setting("ZORVANTA_COMMANDS", 300);
+
+private:
+    int seed_ = setting("ZORVANTA_SEED", 1);
+    Random whim_{static_cast<std::uint32_t>(std::hash<std::string>{}(testing::PrintToString(GetParam())) + seed_)};
+    Guide guide_{*this, whim_};
+};
+
+TEST_P(RandomPlayTest, BreaksNothingAndLeavesNoDeadEnd) {
+    while (commandsLeft > 0 && !HasFailure()) {
+        arrive();
+        takeTurns();
+        getOn();
+        EXPECT_THAT(files().missing(), testing::IsEmpty());
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Place>& info) {
+    return std::get<std::string>(info.param) + "_" + testing::PrintToString(std::get<Device>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomPlayTest,
+                         testing::Combine(testing::Values("home", "map", "round1", "round2", "round3", "round4",
+                                                          "round5", "round6", "round7", "show"),
+                                          testing::Values(devices::android, devices::iphone4, devices::iphone5,
+                                                          devices::ipad, devices::desktop)),
+                         nameOf);
+
+}  // namespace
+}  // namespace zorvanta
