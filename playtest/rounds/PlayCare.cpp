@@ -2,13 +2,24 @@
 
 #include <stdexcept>
 
+#include "engine/Stage.hpp"
 #include "platform/Format.hpp"
+#include "tools/ToolAreas.hpp"
 
 namespace zorvanta {
 namespace {
 
 constexpr const char* closeButton = "menu/13.png";
 constexpr float pointsToAMove = 10;
+
+/// Where that picture is on the screen, or would be if it were not hidden.
+std::optional<Rect> placeOf(const Node& node, const std::string& path) {
+    if (node.picturePath() == path) return nodeWorldRect(node);
+    for (const auto& child : node.children()) {
+        if (const auto found = placeOf(*child, path)) return found;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -61,7 +72,7 @@ void scrubAway(Driver& driver, const std::string& image, const std::string& held
 }
 
 void combHair(Driver& driver, const std::string& folder, const std::string& firstTangle) {
-    const Rect hair = driver.box(firstTangle);
+    const Rect hair = placeOf(*director().runningScene(), firstTangle).value();
     const std::string held = folder + "/ui/1b.png";
     driver.down(driver.box(folder + "/ui/1.png").center());
     for (int stroke = 0; driver.shows(held); ++stroke) {

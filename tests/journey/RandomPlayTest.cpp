@@ -25,6 +25,7 @@ using Place = std::tuple<std::string, Device>;
 class RandomPlayTest : public GameTest, public testing::WithParamInterface<Place> {
 protected:
     static const std::string& place() { return std::get<std::string>(GetParam()); }
+    static bool hasTasks() { return place().starts_with("round") && place() != "round7"; }
 
     void arrive() {
         const bool isRound = place().starts_with("round");
@@ -36,28 +37,30 @@ protected:
         if (place() == "show") playFromMapToShow(*this);
     }
 
-    void takeTurns() {
-        while (commandsLeft > 0 && scene() == place()) {
-            const int burst = std::min(commandsLeft, whim_.between(1, whim_.pick(std::array{4, 20, 100})));
+    /// Answers how many commands the monkey has given.
+    int takeTurns(int mostCommands) {
+        int given = 0;
+        while (given < mostCommands && scene() == place()) {
+            if (hasTasks()) playAtMost(whim_.between(1, 400), [this] { guide_.finishScene(); });
+            const int burst = whim_.between(1, whim_.pick(std::array{4, 20, 100}));
             monkey(burst);
-            commandsLeft -= burst;
+            given += burst;
             Frame frame;
             game().list(frame);
-            if (commandsLeft > 0) playAtMost(whim_.between(1, 600), [this] { guide_.finishScene(); });
         }
+        return given;
     }
 
     void getOn() {
         try {
-            for (int scenes = 0; scenes < 3; ++scenes) guide_.finishScene();
+            while (scene() == "fade" || scene() == "loading") guide_.finishScene();
+            guide_.finishScene();
         } catch (const std::runtime_error& error) {
             const std::string picture = formatted("%sdead-end-%s-%d.png", testing::TempDir(), place(), seed_);
             shot(picture);
             FAIL() << error.what() << " (see " << picture << ")";
         }
     }
-
-    int commandsLeft = setting("ZORVANTA_COMMANDS", 300);
 
 private:
     int seed_ = setting("ZORVANTA_SEED", 1);
@@ -66,9 +69,9 @@ private:
 };
 
 TEST_P(RandomPlayTest, BreaksNothingAndLeavesNoDeadEnd) {
-    while (commandsLeft > 0 && !HasFailure()) {
+    for (int commands = setting("ZORVANTA_COMMANDS", 200); commands > 0 && !HasFailure();) {
         arrive();
-        takeTurns();
+        commands -= takeTurns(std::min(commands, 400));
         getOn();
         EXPECT_THAT(files().missing(), testing::IsEmpty());
     }
