@@ -77,7 +77,8 @@ bool Guide::attendToPopup() {
 void Guide::playMap() {
     std::vector<Point> stations;
     for (const Picture& picture : driver_.pictures()) {
-        if (picture.path.starts_with("map/") && picture.path.ends_with("-1.png")) stations.push_back(picture.box.center());
+        if (picture.path.starts_with("map/") && picture.path.ends_with("-1.png"))
+            stations.push_back(picture.box.center());
     }
     if (!stations.empty()) driver_.tap(whim_.pick(stations));
 }

@@ -20,6 +20,8 @@ class Draft {
 public:
     Draft(const fs::path& target, std::string_view content)
         : path_(target.parent_path() / formatted(".%s.part", target.filename().string())) {
+        // A draft left by a killed game may still be a second name of the file that it became.
+        unlink(path_.c_str());
         std::ofstream file(path_, std::ios::binary);
         file << content;
         file.close();

@@ -55,8 +55,8 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    int stop() {
-        kill(id_, SIGTERM);
+    int stop(int signal = SIGTERM) {
+        kill(id_, signal);
         return finish();
     }
 

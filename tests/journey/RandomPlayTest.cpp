@@ -29,8 +29,9 @@ protected:
 
     void arrive() {
         const bool isRound = place().starts_with("round");
-        startInRound(isRound ? place().back() - '0' : 0,
-                     {.device = std::get<Device>(GetParam()), .seed = static_cast<std::uint32_t>(whim_.between(1, 1 << 30))});
+        startInRound(
+            isRound ? place().back() - '0' : 0,
+            {.device = std::get<Device>(GetParam()), .seed = static_cast<std::uint32_t>(whim_.between(1, 1 << 30))});
         for (const char* key : {"CURR_ROUND", "PASS_ROUND"}) userDefaults().set(key, 7);
         if (isRound || place() == "home") return;
         playFromHomeToMap(*this);

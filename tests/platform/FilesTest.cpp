@@ -95,6 +95,8 @@ TEST_F(FilesTest, TheAlbumNeverOverwritesAPicture) {
     for (const char* content : {"first", "second"}) {
         files().write(writable("photo.jpg"), content);
         EXPECT_TRUE(desktop().copyToAlbum(writable("photo.jpg")));
+        // As a kill leaves it where a draft gets its name by a link.
+        std::filesystem::create_hard_link(root / "data/album/photo.jpg", root / "data/album/.photo.jpg.part");
     }
     EXPECT_EQ(disk::read(root / "data/album/photo.jpg"), "first");
     EXPECT_EQ(disk::read(root / "data/album/photo-2.jpg"), "second");
