@@ -39,11 +39,25 @@ private:
                 if (isPlaying()) std::visit([this](auto what) { handle(what); }, event);
             }
         } while (isPlaying() && (window().isMinimised() || now() < clock_.due()));
+        deliverMove();
     }
 
-    void handle(TouchEvent touch) { game_.touch(touch.phase, touch.point); }
+    /// Brushes wear by the move, and some mice report a thousand in a second. The game gets the last of each frame.
+    void handle(TouchEvent touch) {
+        if (touch.phase == TouchPhase::moved) {
+            move_ = touch.point;
+            return;
+        }
+        deliverMove();
+        game_.touch(touch.phase, touch.point);
+    }
+
+    void deliverMove() {
+        if (const auto point = std::exchange(move_, std::nullopt)) game_.touch(TouchPhase::moved, *point);
+    }
 
     void handle(WindowSignal signal) {
+        deliverMove();
         switch (signal) {
             case WindowSignal::back: game_.backKey(); break;
             case WindowSignal::minimised: game_.enterBackground(); break;
@@ -63,6 +77,7 @@ private:
     Game& game_;
     FrameClock clock_{now()};
     Frame frame_;
+    std::optional<Point> move_;
     bool isClosed_ = false;
 };
 
