@@ -2,7 +2,7 @@
 #include "minigames/CountDown.hpp"
 #include "minigames/Digits.hpp"
 #include "minigames/PlainResults.hpp"
-#include "support/GameTest.hpp"
+#include "support/RootLayerTest.hpp"
 
 namespace zorvanta {
 namespace {
@@ -18,6 +18,7 @@ TEST(ColorMixTest, MixesAsPaintsDo) {
              {{255, 0, 0}, {0, 0, 255}, {128, 0, 128}},
              {{255, 255, 0}, {0, 255, 255}, {128, 255, 128}},
              {{255, 161, 9}, {254, 211, 46}, {255, 186, 28}},
+             {{255, 186, 28}, {251, 41, 96}, {253, 113, 62}},
              {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
              {{0, 0, 0}, {255, 0, 0}, {128, 64, 64}},
          }) {
@@ -26,21 +27,7 @@ TEST(ColorMixTest, MixesAsPaintsDo) {
     }
 }
 
-class MinigameHelpersTest : public GameTest {
-protected:
-    void SetUp() override {
-        start();
-        root = show(make<Layer>());
-        root->enableTouchDispatching(true);
-    }
-
-    Callback note(const char* event) {
-        return [this, event] { events.emplace_back(event); };
-    }
-
-    Weak<Layer> root;
-    std::vector<std::string> events;
-};
+using MinigameHelpersTest = RootLayerTest;
 
 TEST_F(MinigameHelpersTest, CountDownSaysEachNumberAtItsLargestAndEndsAfterFourSeconds) {
     gameStartCountDown(*root, note("done"));
@@ -66,8 +53,7 @@ TEST_F(MinigameHelpersTest, DigitsReplaceThoseBeforeThem) {
 TEST_F(MinigameHelpersTest, PlainResultCardsCloseAndPassOnTheAnswer) {
     const auto choose = [this](const std::string& button) {
         wait(0.3);
-        tap(button);
-        wait(0.4);
+        click(button);
         EXPECT_FALSE(shows(button));
     };
     for (const char* button : {"minigames/gameover/yes.png", "minigames/gameover/no.png"}) {

@@ -5,6 +5,8 @@
 
 #include "layers/StoryBoard.hpp"
 #include "minigames/sorting/SortingTable.hpp"
+#include "ui/QuestionPopups.hpp"
+#include "ui/ResultPopups.hpp"
 
 namespace zorvanta {
 
@@ -23,6 +25,9 @@ struct SortingLevelConfig {
     std::vector<SortingKind> kinds;
     Point tablePosition;
     float tableScale = 1;
+    PassData passData;
+    OverData overData;
+    BackMapData backMapData;
 };
 
 /// Round 3: the shopping goes to the stalls of the market.

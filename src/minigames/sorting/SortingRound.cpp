@@ -7,8 +7,6 @@
 #include "minigames/CountDown.hpp"
 #include "native/Adverts.hpp"
 #include "platform/Log.hpp"
-#include "ui/QuestionPopups.hpp"
-#include "ui/ResultPopups.hpp"
 
 namespace zorvanta {
 
@@ -129,7 +127,8 @@ void SortingRound::passLevel() {
     cclog("######## has finish all ########");
     clock_.cancel();
     finishRound(config_.round);
-    after(1, [this] { gamePass(*this, [this] { returnToMap(config_.round); }); });
+    const auto leave = [this] { returnToMap(config_.round); };
+    after(1, [this, leave] { gamePass(*this, leave, config_.passData); });
 }
 
 void SortingRound::failLevel() {
@@ -137,11 +136,13 @@ void SortingRound::failLevel() {
     setupLevel();
     updateLabel();
     gameOver(
-        *this, [this] { startLevel(); }, [this] { backToMap(); });
+        *this, [this] { startLevel(); }, [this] { backToMap(); }, config_.overData);
 }
 
 void SortingRound::backToMap() {
-    askBackToMap(*this, {.onYes = [this] { returnToMap(config_.round); }, .onNo = [this] { startLevel(); }});
+    askBackToMap(*this, {.onYes = [this] { returnToMap(config_.round); },
+                         .onNo = [this] { startLevel(); },
+                         .data = config_.backMapData});
 }
 
 }  // namespace zorvanta
