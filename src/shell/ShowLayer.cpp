@@ -5,6 +5,7 @@
 #include "engine/Stage.hpp"
 #include "layers/Layout.hpp"
 #include "layers/Sounds.hpp"
+#include "layers/Sparkles.hpp"
 #include "native/Adverts.hpp"
 #include "native/Utils.hpp"
 #include "platform/Audio.hpp"
@@ -57,7 +58,7 @@ Ptr<SpriteLayer> createStage() {
         make<SpriteLayer>(iOSValue("backgrounds/show-i4.png", "backgrounds/show-i5.png", "backgrounds/show-ipad.png"));
     stage->setCorner({0, 0});
     stage->touchThroughTransparent = true;
-    stage->addChild(make<ParticleSystem>(iOSValue2("particles/dressblink.plist", "particles/dressblink-ipad.plist")), 8)
+    stage->addChild(make<ParticleSystem>(sparklesPath()), 8)
         .setPosition({env().visibleCenter.x, iOSValue(836, 1000, 869)});
     addFigure(*stage, savedPicture("QLM418-girl%d.png"),
               {.tag = 3010, .center = {iOSValue(150, 150, 200), iOSValue(530, 500, 400)}});

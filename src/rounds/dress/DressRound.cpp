@@ -3,6 +3,7 @@
 #include "core/RoundProgress.hpp"
 #include "core/Routes.hpp"
 #include "engine/Stage.hpp"
+#include "layers/Sparkles.hpp"
 #include "platform/Format.hpp"
 #include "ui/PhotoPopup.hpp"
 
@@ -23,7 +24,7 @@ DressRound::DressRound(DressLevelConfig config)
       set_(buildRoundSet(*this, -1, config_.baseData, config_.modelData)),
       face_(set_.model, config_.layout, config_.face),
       bench_(addResponder(createDressBench(config_.dressBottomItemData), {.touch = 3})),
-      emitter_(addEmitter(iOSValue2("particles/dressblink.plist", "particles/dressblink-ipad.plist"))) {
+      emitter_(addEmitter(sparklesPath())) {
     for (DressCategoryData& category : config_.dressItemData) category.model = set_.model;
     connectBench();
     if (bench_.isHorizontal()) loadCategory(1);

@@ -1,5 +1,7 @@
 #include "engine/Actions.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "layers/Sparkles.hpp"
+#include "platform/Audio.hpp"
 #include "tools/toolbox/Scrubbing.hpp"
 #include "tools/toolbox/ToolBox.hpp"
 #include "tools/toolbox/ToolOperation.hpp"
@@ -28,7 +30,7 @@ private:
         if (!box_->didHurtFinished) box_->needPlayLoopSound = true;
         spray_->resetSystem();
         notify(params_.handling.beganCallBack);
-        playIfGiven("sfx/spa/13 - Ouch.mp3");
+        audio().playEffect("sfx/spa/13 - Ouch.mp3");
     }
 
     void onRelease() {
@@ -40,8 +42,7 @@ private:
 
     void sparkle() const {
         constexpr Seconds lastSparkleTime = 3;
-        auto& burst = params_.parentLayer->addChild(
-            make<ParticleSystem>(iOSValue2("particles/dressblink.plist", "particles/dressblink-ipad.plist")), 100);
+        auto& burst = params_.parentLayer->addChild(make<ParticleSystem>(sparklesPath()), 100);
         burst.setPosition(env().canvasCenter);
         burst.runAction(
             sequence(delay(1.2), call([&burst] { burst.stopSystem(); }), delay(lastSparkleTime), removeSelf()));
