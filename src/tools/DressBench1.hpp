@@ -22,7 +22,8 @@ struct PageBench {
     PopItemsLayer& popup;
 };
 
-/// Builds the bench with its first page showing, and over it the grid popup, into `parent`.
+/// Builds the bench with its first page showing, and over it the grid popup, into `parent`. The popup is drawn over
+/// the pages' tools too, so its offset from the canvas's centre should leave them in sight.
 PageBench createDressBench1(Layer& parent, Size extraListSize, Point popupOffset);
 
 }  // namespace zorvanta

@@ -35,6 +35,7 @@ struct DressBottomItemData {
         float itemDisY = 0;
     };
 
+    /// The rows of a horizontal bench cut off category pictures over 108 high, and item pictures over 90.
     ScrollDirection direction = ScrollDirection::vertical;
     Backgrounds bg;
     Menu menu;
