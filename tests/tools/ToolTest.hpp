@@ -5,13 +5,9 @@
 
 namespace zorvanta {
 
-/// A root layer with one square tool, whose tip is its centre.
-class ToolTest : public RootLayerTest {
+/// A root layer, and the gestures with which a tool is worked.
+class ToolGestureTest : public RootLayerTest {
 protected:
-    static constexpr Point toolHome{50, 50};
-
-    ToolTest() { tool = root->layout(ToolEntry{.image = putPicture("tool.png", 100, 100), .z = 5, .touch = 1}); }
-
     /// The tip lags one move behind the finger, so this moves twice.
     void bringTipTo(Point point) {
         move(point);
@@ -23,6 +19,14 @@ protected:
     }
 
     Weak<ToolLayer> tool;
+};
+
+/// One square tool, whose tip is its centre.
+class ToolTest : public ToolGestureTest {
+protected:
+    static constexpr Point toolHome{50, 50};
+
+    ToolTest() { tool = root->layout(ToolEntry{.image = putPicture("tool.png", 100, 100), .z = 5, .touch = 1}); }
 };
 
 }  // namespace zorvanta

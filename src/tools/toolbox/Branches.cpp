@@ -2,6 +2,7 @@
 
 #include "core/Environment.hpp"
 #include "engine/Actions.hpp"
+#include "platform/Audio.hpp"
 #include "tools/toolbox/ToolBox.hpp"
 #include "tools/toolbox/ToolOperation.hpp"
 
@@ -40,7 +41,7 @@ private:
     }
 
     void onCut(DropThing& branch) {
-        playIfGiven("sfx/tool/hair.mp3");
+        audio().playEffect("sfx/tool/hair.mp3");
         if (!std::exchange(hasTouchOne_, true)) {
             dropAllFrom(branch);
         } else if (fallen_.contains(branch.index)) {

@@ -1,4 +1,5 @@
 #include "engine/Actions.hpp"
+#include "platform/Audio.hpp"
 #include "tools/toolbox/ComponentOperation.hpp"
 #include "tools/toolbox/Scrubbing.hpp"
 
@@ -23,7 +24,7 @@ private:
         faceSwitch(PatientFace::displeased);
         claimBench();
         params_->lathering.brushingSprite.showOn(tool_);
-        playIfGiven("sfx/spa/4 - Wow, bubbles~.mp3");
+        audio().playEffect("sfx/spa/4 - Wow, bubbles~.mp3");
     }
 
     void onRelease() {

@@ -72,7 +72,8 @@ struct NipperParams {
 
 struct CottonBudParams {
     ToolAssignment job;
-    int dirtyEarsL = 0;  ///< tags
+    /// The tags of the two ears' dirt. A hidden one counts as emptied.
+    int dirtyEarsL = 0;
     int dirtyEarsR = 0;
     Rect rectInfo;              ///< the dirty area in the left ear's space
     Rect rectInfo2;             ///< and in the right ear's

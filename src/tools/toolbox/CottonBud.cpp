@@ -1,5 +1,4 @@
-#include <set>
-
+#include "platform/Audio.hpp"
 #include "tools/toolbox/ComponentOperation.hpp"
 #include "tools/toolbox/Transforms.hpp"
 
@@ -69,7 +68,7 @@ private:
 
     void swab(int earTag, Rect dirtyArea) {
         Node& ear = model().child(earTag);
-        if (!dirtyArea.contains(ear.toNodeSpace(tipInWorld())) || !emptiedEars_.insert(earTag).second) return;
+        if (!ear.isVisible() || !dirtyArea.contains(ear.toNodeSpace(tipInWorld()))) return;
         addCerumen(tool_);
         ear.setVisible(false);
     }
@@ -98,7 +97,7 @@ private:
             tool_.after(1, [this] { putToRest(); });
         } else {
             tickRow();
-            playIfGiven("sfx/spa/18 - Perfect.mp3");
+            audio().playEffect("sfx/spa/18 - Perfect.mp3");
         }
     }
 
@@ -118,7 +117,6 @@ private:
     }
 
     PatientRemark remark_{"sfx/spa/12 - Oh I don't wanna.mp3"};
-    std::set<int> emptiedEars_;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int dropTag = 20001;
 constexpr float tilt = 45;
 constexpr std::array squeezedDropper{"spa/toolbox/6g.png", "spa/toolbox/6i.png", "spa/toolbox/6c.png"};
 
-class EyeDrops : public ProxyOperation {
+class EyeDrops : ProxyOperation {
 public:
     EyeDrops(ToolLayer& tool, EyeLiquidParams params)
         : ProxyOperation(tool),
@@ -32,8 +32,9 @@ private:
         SpriteLayer& dropper = showProxy(*params_.parentLayer, dropperTag, "spa/toolbox/6b.png");
         dropper.setRotation(tilt);
         dropper.setCorner(eye.position() + Point{20, 0});
-        dropper.touchBeganHandler = [self = Weak(*this)](Point finger) {
-            if (self) self->squeeze(finger);
+        const auto onTap = whileAlive([this](Point finger) { squeeze(finger); });
+        dropper.touchBeganHandler = [onTap](Point finger) {
+            onTap(finger);
             return true;
         };
         dropStart_ = dropper.position() - Point{40, 40};

@@ -47,7 +47,7 @@ struct HandNailParams {
     Weak<ToolLayer> tool;  ///< the third of its bench
     /// Its child with the tag 1 bounds the sound.
     Weak<Node> handLayer;
-    /// The five nails to cut.
+    /// The five nails to cut. A hidden one counts as cut.
     std::vector<int> handTags;
     /// The nails that the second hand shows.
     std::vector<NailData> handData{spaHandData.begin(), spaHandData.end()};

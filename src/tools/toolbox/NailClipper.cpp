@@ -1,5 +1,3 @@
-#include <set>
-
 #include "tools/ToolAreas.hpp"
 #include "tools/toolbox/LimbSwap.hpp"
 #include "tools/toolbox/ToolBox.hpp"
@@ -50,7 +48,7 @@ private:
         if (isHandMoving_ || isDone()) return;
         for (const int tag : params_.handTags) {
             Node& nail = hand().child(tag);
-            if (tipTouches(tool_, nail) && cutNails_.insert(tag).second) cut(nail);
+            if (nail.isVisible() && tipTouches(tool_, nail)) cut(nail);
         }
         if (progress() != firstHandDone) return;
         isHandMoving_ = true;
@@ -81,7 +79,6 @@ private:
         for (const NailData& data : params_.handData) {
             Node& nail = hand().child(data.tag);
             nail.setVisible(true);
-            cutNails_.erase(data.tag);
             if (auto* layer = dynamic_cast<Layer*>(&nail)) layer->isTouchEnabled = true;
         }
         isHandMoving_ = false;
@@ -105,7 +102,6 @@ private:
     Weak<ToolBox> box_;
     HandNailParams params_;
     PatientRemark remark_{"sfx/spa/11 - like my long nails.mp3"};
-    std::set<int> cutNails_;
     bool isHandMoving_ = false;
 };
 

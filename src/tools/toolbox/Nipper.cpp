@@ -1,4 +1,5 @@
 #include "engine/Stage.hpp"
+#include "platform/Audio.hpp"
 #include "tools/toolbox/ComponentOperation.hpp"
 
 namespace zorvanta {
@@ -64,7 +65,7 @@ private:
     void onRelease() {
         params_->normalSprite.showOn(tool_);
         if (!areAllTaken() || isCarrying()) return;
-        playIfGiven("sfx/spa/3- Thanks.mp3");
+        audio().playEffect("sfx/spa/3- Thanks.mp3");
         tickRow();
         releaseBenchAfterTray();
     }

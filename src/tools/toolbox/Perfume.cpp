@@ -1,4 +1,5 @@
 #include "core/Environment.hpp"
+#include "platform/Audio.hpp"
 #include "tools/ToolAreas.hpp"
 #include "tools/toolbox/PerfumePopup.hpp"
 #include "tools/toolbox/ToolBox.hpp"
@@ -11,7 +12,7 @@ namespace {
 constexpr int glassTag = 2000;
 constexpr float sip = 0.4F;
 
-class Perfume : public ToolOperation {
+class Perfume : ToolOperation {
 public:
     Perfume(ToolLayer& tool, PerfumeParams params) : ToolOperation(tool), params_(std::move(params)) {
         const Rect mouth = Rect::at(params_.modelLayer->toWorldSpace(drinkingPoint_) - Point{50, 50}, {20, 15});
@@ -28,9 +29,9 @@ private:
     void openPopup() {
         if (tool_.moveOnTouch) return;
         notify(params_.clickCallBack);
-        const auto onEnd = [self = Weak(*this)](bool isEnd) {
-            if (self && isEnd) self->unlockTool();
-        };
+        const auto onEnd = whileAlive([this](bool isEnd) {
+            if (isEnd) unlockTool();
+        });
         params_.menuLayer->showPopup([onEnd](Callback close) { return createPerfumePopup(std::move(close), onEnd); });
     }
 
@@ -66,13 +67,14 @@ private:
     }
 
     void startDrinking(Point finger) {
-        if (std::exchange(isDone_, true)) return;
+        // A tool that has just been locked is still at the mouth, and the finger may still hold it.
+        if (!tool_.moveOnTouch || std::exchange(isDone_, true)) return;
         tool_.isTouchEnabled = false;
         tool_.setVisible(false);
         glass().setVisible(true);
         glass().setPosition(tool_.position());
         glass().drink.setPercentage(100);
-        playIfGiven("sfx/tool/tooth/1 - drinking.mp3");
+        audio().playEffect("sfx/tool/tooth/1 - drinking.mp3");
         drinking_ = glass().every(1.0 / 60, whileAlive([this, finger] { takeSip(finger); }));
     }
 

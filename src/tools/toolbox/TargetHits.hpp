@@ -43,9 +43,4 @@ private:
     bool allHit_ = false;
 };
 
-inline TargetHits& performOneByOneDrop(ToolLayer& tool, const OneByOneLayersSpec& dropData, const Node& parentLayer,
-                                       TargetRule rule) {
-    return tool.own<TargetHits>(tool, dropData, parentLayer, std::move(rule));
-}
-
 }  // namespace zorvanta

@@ -11,9 +11,9 @@ protected:
     explicit ToolOperation(ToolLayer& tool) : tool_(tool) {}
 
     /// For a callback that another node holds: it does nothing once the tool has gone.
-    Callback whileAlive(Callback callback) {
-        return [self = Weak(*this), callback = std::move(callback)] {
-            if (self) callback();
+    auto whileAlive(auto callback) {
+        return [self = Weak(*this), callback = std::move(callback)](auto... arguments) {
+            if (self) callback(arguments...);
         };
     }
 
@@ -21,7 +21,9 @@ protected:
     /// Puts the tool where its bench has item `index`.
     void placeOnBench(int index) const {
         const auto& items = bench().originalData;
-        if (index > std::ssize(items)) throw std::out_of_range("the bench has no item " + std::to_string(index));
+        if (index < 1 || index > std::ssize(items)) {
+            throw std::out_of_range("the bench has no item " + std::to_string(index));
+        }
         tool_.setCorner(items[index - 1].at);
     }
 

@@ -1,4 +1,5 @@
 #include "engine/Actions.hpp"
+#include "platform/Audio.hpp"
 #include "tools/toolbox/ComponentOperation.hpp"
 #include "tools/toolbox/Scrubbing.hpp"
 #include "tools/toolbox/Transforms.hpp"
@@ -8,7 +9,7 @@ namespace {
 
 void addMarker(Node& parent, Point at) { parent.addChild(make<Sprite>("spa/toolbox/debug.png"), 1).setPosition(at); }
 
-class ToothBrushing : public ComponentOperation<BrushToothParams> {
+class ToothBrushing : ComponentOperation<BrushToothParams> {
 public:
     ToothBrushing(ToolLayer& tool, ToolBox& box, const Ptr<const BrushToothParams>& params)
         : ComponentOperation(tool, box, params),
@@ -62,9 +63,9 @@ private:
         box().showCupWhenBrushToothDone(made, {150, 150});
         // From now on `originalPosition` stays the cup's place on the tray.
         cup.addTouchBeganAction([&cup](Point) { cup.restoreOnTouchEnded = false; });
-        cup.addTouchMovedAction([self = Weak(*this), &cup](Point) {
-            if (self && cup.moveOnTouch && self->isAtMouth(cup)) self->drink(cup);
-        });
+        cup.addTouchMovedAction(whileAlive([this, &cup](Point) {
+            if (cup.moveOnTouch && isAtMouth(cup)) drink(cup);
+        }));
         if (params_->needDebugToolPointLocal) markPoints(cup);
     }
 
@@ -84,7 +85,7 @@ private:
         cup.moveOnTouch = false;
         cup.setStateSprite(params_->cupToolSprites.lifted, "normal");
         cup.setPosition(cup.position() + Point{0, 60});
-        playIfGiven("sfx/tool/tooth/1 - drinking.mp3");
+        audio().playEffect("sfx/tool/tooth/1 - drinking.mp3");
         cup.after(1, whileAlive([this, &cup] { cup.setStateSprite(params_->cupToolSprites.half, "normal"); }));
         cup.after(2, whileAlive([this, &cup] { gargle(cup); }));
         cup.after(4.2, whileAlive([this] { spit(); }));
@@ -97,13 +98,13 @@ private:
         foam().reset();
         foam().setVisible(true);
         faceSwitch(PatientFace::displeased);
-        playIfGiven("sfx/tool/tooth/2 - tooth_gragling.mp3");
+        audio().playEffect("sfx/tool/tooth/2 - tooth_gragling.mp3");
         cup.restoreOnTouchEnded = true;
         cup.runActionSafe(moveTo(0.2, cup.originalPosition));
     }
 
     void spit() {
-        playIfGiven("sfx/tool/tooth/3 - tooth_spiting.mp3");
+        audio().playEffect("sfx/tool/tooth/3 - tooth_spiting.mp3");
         splash();
         box().hideCup();
         tool_.restoreOnTouchEnded = true;
@@ -113,7 +114,7 @@ private:
 
     void praise() const {
         faceSwitch(PatientFace::laugh);
-        playIfGiven("sfx/spa/1 - Great.mp3");
+        audio().playEffect("sfx/spa/1 - Great.mp3");
     }
 
     void splash() {

@@ -1,3 +1,4 @@
+#include "platform/Audio.hpp"
 #include "platform/Format.hpp"
 #include "tools/toolbox/ToolBox.hpp"
 #include "tools/toolbox/ToolOperation.hpp"
@@ -35,7 +36,7 @@ private:
         auto remedy = make<Sprite>(formatted("spa/scratchdata/insect agent/%d.png", (place - 1) % remedyPictures + 1));
         worm.addChild(remedy, 1, spaTags::liquid).setPosition(worm.contentSize().center());
         tool_.after(0.5, [place] {
-            playIfGiven(place == 2 ? "sfx/tool/lice_laugh_short.mp3" : "sfx/tool/lice_laugh_long.mp3");
+            audio().playEffect(place == 2 ? "sfx/tool/lice_laugh_short.mp3" : "sfx/tool/lice_laugh_long.mp3");
         });
     }
 

@@ -40,7 +40,7 @@ TEST_F(ComponentOperationsTest, TeethAreBrushedAndRinsed) {
     EXPECT_TRUE(tray->children().empty());
     scrub(zoomedPatch);
     scrub(zoomedPatch);
-    letGo();
+    putToolBack();
     ASSERT_EQ(boxes("cup1.png").size(), 1);
     const Point onTray = box("cup1.png").center();
     EXPECT_THAT(onTray, isNear(Point{490, 190}));
@@ -92,7 +92,7 @@ TEST_F(ComponentOperationsTest, BubblesCoverTheDirtAndVanishWhenTheRecordNowSays
     scrub();
     EXPECT_TRUE(checkList->isDone(1) && isBenchFree() && !dust.isVisible());
     EXPECT_NEAR(waitUntil([&] { return !bubbles.isVisible(); }), 1, 0.04);
-    letGo();
+    putToolBack();
     EXPECT_EQ(face, PatientFace::smile);
 }
 
@@ -113,7 +113,7 @@ TEST_F(ComponentOperationsTest, TweezersCarryOneThingAtATime) {
     EXPECT_EQ(toolPicture(), "held.png");
     bringTipTo(patch);
     EXPECT_EQ(toolPicture(), "cut.png");
-    letGo();
+    putToolBack();
     EXPECT_FALSE(checkList->isDone(1)) << "the last one is still being carried";
 
     dab(overTray);
@@ -180,6 +180,12 @@ TEST_F(CottonBudTest, IsResetOnlyOnTheCurrentBench) {
         EXPECT_EQ(isToolHome(), isCurrent);
         EXPECT_EQ(shows("wax.png"), !isCurrent);
     }
+    pickUp();
+    bringTipTo(besideLeftEar);
+    EXPECT_FALSE(shows("wax.png")) << "an emptied ear stays empty";
+    model->child(1).setVisible(true);
+    bringTipTo(besideLeftEar);
+    EXPECT_TRUE(shows("wax.png")) << "until the round shows its dirt again";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(ToolBoxTest, WhatIsMissingIsNamed) {
 TEST_F(ToolBoxTest, TargetsAreTakenInOrderWithinTheirMargin) {
     auto spec = addTargets({{300, 800}, {330, 800}});
     spec.xy.push_back({500, 500});
-    const TargetHits& hits = performOneByOneDrop(*tool, spec, *model, {.allHitCallBack = note("all")});
+    TargetHits hits(*tool, spec, *model, {.allHitCallBack = note("all")});
     addPart<DropThing>(*model, {520, 520}, 103);
 
     dab({520, 520});
@@ -75,8 +75,7 @@ TEST_F(ToolBoxTest, TargetsAreTakenInOrderWithinTheirMargin) {
 }
 
 TEST_F(ToolBoxTest, ARuleCanBeNarrowAndTakeOnlyOneTarget) {
-    performOneByOneDrop(*tool, addTargets({{300, 800}, {500, 800}}), *model,
-                        {.moreTouchSpace = 10, .oneLayerOnce = true});
+    TargetHits hits(*tool, addTargets({{300, 800}, {500, 800}}), *model, {.moreTouchSpace = 10, .oneLayerOnce = true});
     dab({265, 800});
     dab({500, 800});
     dab({300, 800});

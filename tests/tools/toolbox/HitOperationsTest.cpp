@@ -47,7 +47,7 @@ TEST_F(HitOperationsTest, OneCutBringsAllBranchesDown) {
     EXPECT_EQ(timesHeard("sfx/tool/hair.mp3"), 3);
     EXPECT_EQ(target(2).opacity(), 0);
 
-    letGo();
+    putToolBack();
     bench->recoverAllTools();
     EXPECT_EQ(times("reset"), 1);
     EXPECT_THAT(model->child(1).position(), isNear(Point{660, 10}));
@@ -80,7 +80,7 @@ TEST_F(HitOperationsTest, WormsAreDoneAtTheReleaseAfterTheLast) {
     pickUp();
     bringTipTo(target(4).position());
     EXPECT_EQ(times("done"), 0);
-    letGo();
+    putToolBack();
     dab(target(4).position());
     EXPECT_EQ(times("done"), 1);
     EXPECT_EQ(timesHeard("sfx/tool/lice_laugh_short.mp3"), 1);
@@ -108,7 +108,7 @@ TEST_F(HitOperationsTest, TenNailsAreClippedOnTwoHands) {
     clipHand();
     EXPECT_TRUE(shows("spa/toolbox/nail.png"));
     EXPECT_FALSE(shows("part.png"));
-    letGo();
+    putToolBack();
     EXPECT_THAT(tool->position(), isNear(Point{500, 670})) << "it stays where it is let go";
     EXPECT_NEAR(waitUntil([&] { return hand.scaleX() < 0; }), 1.25, 0.05);
     wait(0.8);
@@ -118,7 +118,7 @@ TEST_F(HitOperationsTest, TenNailsAreClippedOnTwoHands) {
     pickUp();
     clipHand();
     EXPECT_THAT(events, testing::ElementsAre("done"));
-    letGo();
+    putToolBack();
     EXPECT_THAT(events, testing::ElementsAre("done", "end"));
     EXPECT_FALSE(hand.isVisible());
     EXPECT_THAT(tool->position(), isNear(Point{60, 310}));

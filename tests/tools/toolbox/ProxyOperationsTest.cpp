@@ -6,10 +6,10 @@ namespace {
 
 class ProxyOperationsTest : public ToolBoxTest {
 protected:
-    void setUpEyeDrops() {
+    void setUpEyeDrops(const std::vector<Point>& eyes = {{300, 800}, {450, 800}}) {
         const EyeLiquidParams params{.tool = tool,
                                      .handling = handling(),
-                                     .dropData = addTargets({{300, 800}, {450, 800}}),
+                                     .dropData = addTargets(eyes),
                                      .parentLayer = *model,
                                      .doneCallBack = note("done")};
         toolBox.performDropEyeLiquid(&params);
@@ -56,6 +56,16 @@ TEST_F(ProxyOperationsTest, EachEyeTakesThreeDrops) {
     }
     EXPECT_EQ(times("done"), 1);
     EXPECT_EQ(times("ended"), 4) << "giving the tool back releases it again";
+}
+
+TEST_F(ProxyOperationsTest, EyesTakenTogetherShareTheirDrops) {
+    setUpEyeDrops({{300, 800}, {350, 800}});
+    dab({325, 800});
+    const Point dropper = box("spa/toolbox/6b.png").center();
+    for (int drop = 0; drop < 3; ++drop) tap(dropper);
+    wait(0.5);
+    EXPECT_EQ(times("done"), 1);
+    EXPECT_FALSE(target(1).isVisible() || target(2).isVisible());
 }
 
 TEST_F(ProxyOperationsTest, AResetTakesTheDropperAway) {
@@ -152,6 +162,15 @@ TEST_F(ProxyOperationsTest, ThePerfumeComesHomeLockedHoweverLongTheFingerStays) 
         EXPECT_TRUE(isToolHome() && !tool->moveOnTouch) << held;
         EXPECT_FALSE(shows("spa/toolbox/11f.png"));
     }
+}
+
+TEST_F(ProxyOperationsTest, AFingerThatTremblesAtTheLipsGetsOnlyOneDrink) {
+    setUpPerfume();
+    mixPerfume();
+    pickUp();
+    for (int i = 0; i < 600; ++i) move(lips + Point{static_cast<float>(i % 2), 0});
+    EXPECT_EQ(timesHeard("sfx/tool/tooth/1 - drinking.mp3"), 1);
+    EXPECT_TRUE(isToolHome());
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(ScrubOperationsTest, PaintingInCompletesOnceInEachTouch) {
     EXPECT_FALSE(heard("sfx/tool/wipe.mp3"));
     scrub();
     scrub();
-    letGo();
+    putToolBack();
     wait(0.3);
     EXPECT_THAT(events, testing::ElementsAre("began", "report", "report", "done", "ended"));
     EXPECT_TRUE(heard("sfx/tool/wipe.mp3") && heard("sfx/spa/1 - Great.mp3"));
@@ -66,7 +66,7 @@ TEST_F(ScrubOperationsTest, TheShowerSpraysWhileItIsHeld) {
     EXPECT_EQ(times("done"), 1);
     EXPECT_TRUE(spray.isActive() && heard("sfx/tool/power.mp3"));
     EXPECT_THAT(spray.position(), isNear(tool->toolPoint));
-    letGo();
+    putToolBack();
     EXPECT_FALSE(spray.isActive());
 }
 
@@ -101,7 +101,7 @@ TEST_F(ScrubOperationsTest, TheWoundHealsAndEveryReleaseSparkles) {
     pickUp();
     EXPECT_TRUE(tool->child<ParticleSystem>(1050).isActive());
     scrub();
-    letGo();
+    putToolBack();
     tap(home);
     EXPECT_EQ(times("done"), 1);
     EXPECT_TRUE(toolBox.didHurtFinished && !toolBox.needPlayLoopSound);
@@ -131,7 +131,7 @@ TEST_F(ScrubOperationsTest, OnlyTheSecondFootCompletes) {
     EXPECT_EQ(times("done"), 1);
 
     tool->restoreOnTouchEnded = false;
-    letGo();
+    putToolBack();
     bench->recoverAllTools();
     EXPECT_THAT(tool->position(), isNear(Point{60, 190}));
     dab(patch);

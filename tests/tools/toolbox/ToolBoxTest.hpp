@@ -1,9 +1,9 @@
 #pragma once
 
+#include "../ToolTest.hpp"
 #include "core/Environment.hpp"
 #include "platform/Files.hpp"
 #include "platform/Format.hpp"
-#include "support/GameTest.hpp"
 #include "tools/ModelScratchLayers.hpp"
 #include "tools/toolbox/ToolBox.hpp"
 
@@ -11,18 +11,15 @@ namespace zorvanta {
 
 /// A small care round: a model whose space is the screen's, a bench of four tools of 100 x 100 with the tip at their
 /// centre, a tray of 300 x 200 and a check list of one row. No file may be missing afterwards.
-class ToolBoxTest : public GameTest {
+class ToolBoxTest : public ToolGestureTest {
 protected:
     static constexpr Point home{60, 550};
     static constexpr Point patch{400, 600};
     static constexpr int patchTag = 10;
 
     ToolBoxTest() {
-        start();
         for (const char* name : {"tool.png", "held.png", "cut.png", "rest.png"}) putPicture(name, 100, 100);
         brush = make<Sprite>("dot-large.png");
-        root = show(make<Layer>());
-        root->enableTouchDispatching(true);
         model = root->addResponder(make<SpriteLayer>(env().canvasSize));
         model->setPosition(env().canvasCenter);
         addBench();
@@ -87,19 +84,10 @@ protected:
     DropThing& target(int number) const { return model->child<DropThing>(100 + number); }
 
     void pickUp() { down(tool->position()); }
-    /// The tip lags one move behind the finger, so this moves twice.
-    void bringTipTo(Point point) {
-        move(point);
-        move(point);
-    }
-    void letGo() {
-        up();
-        wait(0.25);
-    }
     void dab(Point point) {
         pickUp();
         bringTipTo(point);
-        letGo();
+        putToolBack();
     }
     /// Fifty moves to and fro over the patch, which make one report.
     void scrub(Point center = patch) {
@@ -108,9 +96,6 @@ protected:
     }
     void dawdle() { drag({200, 1000}, 50); }
 
-    Callback note(const char* event) {
-        return [this, event] { events.emplace_back(event); };
-    }
     long times(const char* event) const { return std::ranges::count(events, event); }
     ToolHandling handling() { return {"held.png", "rest.png", note("began"), note("ended")}; }
     ToolAssignment job() const { return {.checkListLayer = checkList}; }
@@ -118,16 +103,13 @@ protected:
     bool isToolHome() const { return tool->isVisible() && distance(tool->position(), home) < 0.01F; }
     bool isBenchFree() const { return bench->getTool(1, 2)->isTouchEnabled; }
 
-    Weak<Layer> root;
     Weak<SpriteLayer> model;
     Weak<SpaBench> bench;
-    Weak<ToolLayer> tool;
     Weak<Node> tray;
     Weak<CheckList> checkList;
     Ptr<Sprite> brush;
     ToolBoxBaseComponent components;
     ToolBox toolBox;
-    std::vector<std::string> events;
     PatientFace face = PatientFace::smile;
     bool isWinking = true;
 };
