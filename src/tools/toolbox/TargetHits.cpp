@@ -27,9 +27,11 @@ void TargetHits::take(DropThing& target, Point finger) {
     target.stopAllActions();
     notify(rule_.hitOneCallBack, target, finger);
     target.isDrop = true;
-    if (std::ranges::any_of(targets_, [](const auto& other) { return other && !other->isDrop; })) return;
-    notify(rule_.allHitCallBack);
-    allHit_ = true;
+    if (allHit()) notify(rule_.allHitCallBack);
+}
+
+bool TargetHits::allHit() const {
+    return std::ranges::all_of(targets_, [](const auto& target) { return !target || target->isDrop; });
 }
 
 }  // namespace zorvanta

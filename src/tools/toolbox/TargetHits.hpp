@@ -30,7 +30,7 @@ public:
     TargetHits(ToolLayer& tool, const OneByOneLayersSpec& dropData, const Node& parentLayer, TargetRule rule);
 
     const std::vector<Weak<DropThing>>& targets() const { return targets_; }
-    bool allHit() const { return allHit_; }
+    bool allHit() const;
 
 private:
     void onMoved(Point finger);
@@ -40,7 +40,6 @@ private:
     TargetRule rule_;
     std::vector<Weak<DropThing>> targets_;
     bool hitLock_ = false;
-    bool allHit_ = false;
 };
 
 }  // namespace zorvanta

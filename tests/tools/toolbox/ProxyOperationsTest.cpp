@@ -104,6 +104,11 @@ TEST_F(ProxyOperationsTest, TheSyringeReachesFarAndCompletesOnceForTargetsTakenT
     }
     EXPECT_EQ(times("done"), 1);
     EXPECT_FALSE(target(1).isVisible() || target(2).isVisible() || target(3).isVisible());
+
+    newOneByOneLayers(params.dropData, *model);
+    dab({225, 800});
+    wait(1.5);
+    EXPECT_EQ(times("done"), 1) << "the targets are back, and two are still to be treated";
 }
 
 TEST_F(ProxyOperationsTest, TheBottleFadesTheFeverAgainAfterAReset) {
