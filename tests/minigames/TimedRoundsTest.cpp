@@ -115,6 +115,29 @@ TEST_P(TimedRoundTest, TheMapButtonLeavesOnlyOnceTheRoundRuns) {
     expectToHaveLeft();
 }
 
+using LeavingTest = GameTest;
+
+TEST_F(LeavingTest, NothingOfARoundGoesOnAfterItsScene) {
+    for (const TimedRound& round : timedRounds) {
+        // Under the story card, in the countdown, and while the clock runs.
+        for (const Seconds moment : {0.3, 10.0, 20.0}) {
+            start();
+            const int nodesOfABareScene = Node::aliveCount();
+            show(routes().round(round.number));
+            wait(moment);
+            show(make<PlainScene>());
+            forgetSounds();
+            wait(35);
+            adverts().hideBannerAd();
+            step();
+            SCOPED_TRACE(testing::Message() << "round " << round.number << ", left after " << moment << " s");
+            EXPECT_THAT(sounds(), testing::IsEmpty());
+            EXPECT_EQ(audio().music(), std::nullopt);
+            EXPECT_EQ(Node::aliveCount(), nodesOfABareScene);
+        }
+    }
+}
+
 using FrameRateTest = GameTest;
 
 TEST_F(FrameRateTest, TheThirtySecondsAreThirtySecondsAtAnyFrameRate) {
