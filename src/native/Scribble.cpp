@@ -1,6 +1,17 @@
 #include "native/Scribble.hpp"
 
 namespace zorvanta {
+namespace {
+
+Rgba wornBy(int wear, Rgba pixel) {
+    // What is worn fainter than this goes altogether: a child could not find it, yet it would keep a task open.
+    constexpr int faintest = 72;
+    const int left = pixel.a - wear;
+    pixel.a = static_cast<std::uint8_t>(left < faintest ? 0 : left);
+    return pixel;
+}
+
+}  // namespace
 
 void Scribble::setBrushType(BrushType type, bool blending) {
     type_ = type;
@@ -42,13 +53,14 @@ void Scribble::stamp(const Sprite& picture, EnhancedRenderTexture& canvas, Point
     }
 }
 
-void Scribble::erase(EnhancedRenderTexture& canvas, Point center) const {
-    // What is worn fainter than this goes altogether: a child could not find it, yet it would keep a task open.
-    constexpr int faintest = 72;
-    const unsigned strength = 255 - opacity();
-    canvas.stamp(mask_, center, [=](Rgba pixel, std::uint8_t coverage, int, int) {
-        const int left = pixel.a - multiply(coverage, strength);
-        pixel.a = static_cast<std::uint8_t>(left < faintest ? 0 : left);
+void Scribble::erase(EnhancedRenderTexture& canvas, Point center) {
+    canvas.stamp(mask_, center, [strength = 255U - opacity()](Rgba pixel, std::uint8_t coverage, int, int) {
+        return wornBy(multiply(coverage, strength), pixel);
+    });
+    if (!isBlending_ || !hasBaseFor(canvas)) return;
+    // Or the next blended stamp would bring back what has just been erased.
+    canvas.stamp(mask_, center, [this, strength = 255U - opacity()](Rgba pixel, std::uint8_t coverage, int x, int y) {
+        base_.row(y)[x] = wornBy(multiply(coverage, strength), base_.row(y)[x]);
         return pixel;
     });
 }
@@ -62,7 +74,7 @@ void Scribble::paintIn(const Image& picture, EnhancedRenderTexture& canvas, Poin
 }
 
 void Scribble::blendIn(const Image& picture, EnhancedRenderTexture& canvas, Point center) {
-    if (base_.size() != canvas.contentSize()) saveCanvasTexture(canvas);
+    if (!hasBaseFor(canvas)) saveCanvasTexture(canvas);
     canvas.stamp(mask_, center, [&, strength = opacity()](Rgba, std::uint8_t coverage, int x, int y) {
         std::uint8_t& blended = blended_[static_cast<std::size_t>(y) * base_.width() + x];
         blended = std::max(blended, multiply(coverage, strength));

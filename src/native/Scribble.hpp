@@ -25,9 +25,10 @@ public:
 private:
     void fitBrushTo(const Node& canvas);
     void stamp(const Sprite& picture, EnhancedRenderTexture& canvas, Point center);
-    void erase(EnhancedRenderTexture& canvas, Point center) const;
+    void erase(EnhancedRenderTexture& canvas, Point center);
     void paintIn(const Image& picture, EnhancedRenderTexture& canvas, Point center) const;
     void blendIn(const Image& picture, EnhancedRenderTexture& canvas, Point center);
+    bool hasBaseFor(const Node& canvas) const { return base_.size() == canvas.contentSize(); }
     std::uint8_t opacity() const { return static_cast<std::uint8_t>(std::lround(brush_->opacity())); }
 
     Ptr<Sprite> brush_;

@@ -74,6 +74,15 @@ TEST_F(ScratchingTest, ABlendedStrokeIsNoThickerWhereItCrossesItself) {
     EXPECT_THAT(shownAt({320, 600}), isNear(Rgba{72, 48, 126, 255}));
 }
 
+TEST_F(ScratchingTest, AStrokeThatErasesFirstKeepsNothingOfWhatWasThere) {
+    performScratch(*tool, addLayer(false),
+                   {.scratchOut = false, .brush = brush, .scratchOpacity = 0.6F, .eraseOnScratch = true});
+    layer->renderTexture().clear({0, 0, 255, 255});
+    down(toolHome);
+    rubAcross();
+    EXPECT_THAT(shownAt({320, 600}), isNear(Rgba{mud.r, mud.g, mud.b, 153}));
+}
+
 TEST_F(ScratchingTest, ReportsAddUpOverStrokesAndEndWithTheTask) {
     int reports = 0;
     const auto finish = [&](float) {
