@@ -67,6 +67,8 @@ void Layer::removeFromTouchResponders(Layer& child) {
 }
 
 void Layer::removeAllTouchResponders() {
+    // It will never hear of the release, and must not wait for it if it joins a list again.
+    if (isResponderTouched()) currentResponder_->abandonTouch();
     touchResponders_.clear();
     currentResponder_ = {};
 }

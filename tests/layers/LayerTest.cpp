@@ -98,6 +98,8 @@ TEST_F(LayerTest, ChangesToTheRespondersWaitForTheEndOfTheTouchAndRemovalsComeFi
     root->removeAllTouchResponders();
     up();
     EXPECT_THAT(events, ElementsAre("root"));
+    root->addToTouchResponders(newcomer);
+    EXPECT_EQ(takerAt(middle), "newcomer");
 }
 
 TEST_F(LayerTest, ARefusedTouchOrARemovedTakerLeavesNothingStuck) {
