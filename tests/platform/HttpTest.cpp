@@ -6,6 +6,7 @@
 
 #include "platform/Http.hpp"
 #include "platform/Log.hpp"
+#include "platform/Owned.hpp"
 
 namespace zorvanta {
 namespace {
@@ -13,6 +14,36 @@ namespace {
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
+
+/// Its certificate is for the right address, but is signed by nobody except itself.
+std::unique_ptr<httplib::Server> selfSignedServer() {
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+    const Owned<X509, X509_free> certificate(X509_new());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    const unsigned char address[] = "127.0.0.1";
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, address, -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+/// Serves on loopback for as long as it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : port(server.bind_to_any_port("127.0.0.1")), server_(server) {
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Serving() { server_.stop(); }
+
+    const int port;
+
+private:
+    httplib::Server& server_;
+    std::jthread listener_{[this] { server_.listen_after_bind(); }};
+};
 
 class HttpTest : public testing::Test {
 protected:
@@ -28,15 +59,11 @@ protected:
                 return false;
             });
         });
-        site = formatted("http://127.0.0.1:%d", server.bind_to_any_port("127.0.0.1"));
-        serving = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        site = formatted("http://127.0.0.1:%d", serving.emplace(server).port);
     }
     ~HttpTest() override {
         client.reset();
         end.set_value();
-        server.stop();
-        serving.join();
     }
 
     static HttpResponse fetch(const std::string& url) {
@@ -51,7 +78,7 @@ protected:
     std::optional<Http> client{HttpLimits{.bytes = 100'000}};
     std::promise<void> end;
     httplib::Server server;
-    std::thread serving;
+    std::optional<Serving> serving;
     std::string site;
 };
 
@@ -64,11 +91,15 @@ TEST_F(HttpTest, FollowsARedirectAndPassesOnTheLastAnswer) {
 }
 
 TEST_F(HttpTest, WhatIsRefusedOrIncompleteHasNoCodeAndNoBody) {
+    const auto impostor = selfSignedServer();
+    const Serving secure(*impostor);
+    const std::string untrusted = formatted("https://127.0.0.1:%d/", secure.port);
     const std::vector<std::pair<std::string, std::string>> cases{{"file:///etc/passwd", "Unsupported protocol"},
                                                                  {site + "/go?to=ftp://127.0.0.1/", "Unsupported"},
                                                                  {site + "/circle", "redirects"},
                                                                  {site + "/huge", "Failed writing"},
                                                                  {site + "/cut", "partial"},
+                                                                 {untrusted, "certificate"},
                                                                  {"", "URL"}};
     for (const auto& [url, reason] : cases) {
         const HttpResponse response = fetch(url);
