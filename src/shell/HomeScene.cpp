@@ -92,7 +92,8 @@ void HomeLayer::addMusicButton() {
 
 void HomeLayer::addMoreGamesButton() {
     auto button = MoreGamesUI::createButton(env().moreGamesData, Banner::leave);
-    button->setCorner({10, env().canvasSize.height - 130});
+    button->setAnchor({0, 0});
+    button->setPosition({10, env().canvasSize.height - 130});
     background_->addResponder(std::move(button), {.z = 150, .tag = 600});
 }
 

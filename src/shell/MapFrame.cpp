@@ -28,7 +28,8 @@ void MapFrame::addMenuLayer() {
 
 void MapFrame::addMoreGameLayer() {
     auto button = MoreGamesUI::createButton(env().moreGamesData, Banner::leave);
-    button->setCorner({20, iOSValue(4, 4, 20)});
+    button->setAnchor({0, 0});
+    button->setPosition({20, iOSValue(4, 4, 20)});
     addResponder(std::move(button), {.z = 200, .touch = 100});
 }
 

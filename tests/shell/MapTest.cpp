@@ -217,6 +217,18 @@ TEST_F(MapTest, ResetStopsAWalkOrAZoomAndStartsTheJourneyAgain) {
     }
 }
 
+TEST_F(MapTest, ARoundThatCannotBeBuiltIsLoggedAndTheOthersStillOpen) {
+    startAtHome();
+    removeFile("level1/girl.json");
+    userDefaults().set("CURR_ROUND", 2);
+    playFromHomeToMap(*this);
+    wait(1);
+    tap("map/1-1.png");
+    wait(3);
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("level1/girl.json")));
+    playFromMapToRound(*this, 2);
+}
+
 TEST_F(MapTest, CancellingTheMenusQuestionsChangesNothing) {
     enterMap({.currRound = 5, .lastRound = 5, .passRound = 5});
     for (const char* button : {"menu/9.png", "menu/2.png"}) {
