@@ -27,19 +27,12 @@ Ptr<PlainScene> named(std::string name, Ptr<PlainScene> scene) {
 Ptr<PlainScene> roundScene(int round) {
     switch (round) {
         case 1: return createTreatmentScene(configLv1());
-
         case 2: return make<MazeGameScene>(townMaze());
-
         case 3: return make<PlainScene>(make<SortingRound>(marketSorting()));
-
         case 4: return createTreatmentScene(configLv4());
-
         case 5: return createTreatmentScene(configLv5());
-
         case 6: return make<MazeGameScene>(gardenMaze());
-
         case 7: return make<PlainScene>(make<DressRound>(configLv7()));
-
         default: throw std::out_of_range(formatted("there is no round %d", round));
     }
 }

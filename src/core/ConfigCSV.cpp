@@ -44,8 +44,9 @@ std::string takePlain(std::string_view& rest, char separator) {
 /// As an editor counts, which shows the blank lines that `splitLines` drops.
 int lineNumberAt(const std::string& text, std::size_t offset) {
     int number = 1;
-    for (std::size_t i = 0; i < offset; ++i)
-        number += text[i] == '\n' || (text[i] == '\r' && text[i + 1] != '\n') ? 1 : 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && text[i + 1] != '\n')) ++number;
+    }
     return number;
 }
 

@@ -24,6 +24,9 @@ public:
     const LayoutItem& operator[](const std::string& name) const;
     const std::map<std::string, LayoutItem>& items() const { return items_; }
 
+    /// The self-test. Unlike `Number`'s, it has nothing to show.
+    static void test() {}
+
 private:
     std::string path_;
     std::map<std::string, LayoutItem> items_;

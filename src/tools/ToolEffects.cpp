@@ -34,8 +34,9 @@ private:
 
     void follow() {
         const Node* holder = emitter_->parent();
-        if (holder != nullptr && holder != &tool_)
+        if (holder != nullptr && holder != &tool_) {
             emitter_->setPosition(holder->toNodeSpace(tool_.toWorldSpace(spout_)));
+        }
     }
 
     void stop() {

@@ -51,5 +51,11 @@ TEST_F(NumberTest, DrawsDifferentNumbersFromTheWholeZone) {
     EXPECT_EQ(Number::getNRandomFromZone(4, 5, 8), std::nullopt);
 }
 
+TEST_F(NumberTest, TheSelfTestShowsDrawsAndTags) {
+    Number::test();
+    for (const char* line : {"4\t", "hair.tag = 10", "face.tag = 10", "mouth.tag = 10"})
+        EXPECT_TRUE(logged(line)) << line;
+}
+
 }  // namespace
 }  // namespace zorvanta
