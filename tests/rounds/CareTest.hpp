@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ProgressBar.hpp"
+#include "layers/Sounds.hpp"
 #include "native/EnhancedRenderTexture.hpp"
 #include "playtest/rounds/PlayCare.hpp"
 #include "support/GameTest.hpp"
@@ -29,8 +30,12 @@ protected:
     }
 
     static float barPercentage() { return shown<ProgressBar>("menu/p1.png").percentage(); }
+    /// The sounds that were heard last, as many as asked for.
+    std::vector<std::string> lastSounds(std::ptrdiff_t count) {
+        return {sounds().end() - std::min(count, std::ssize(sounds())), sounds().end()};
+    }
     /// The rows ticked since the sounds were last forgotten.
-    int ticks() { return timesHeard("sfx/common/check_sound.mp3"); }
+    int ticks() { return timesHeard(sounds::check); }
     int praises() {
         return static_cast<int>(
             std::ranges::count_if(sounds(), [](const std::string& path) { return path.starts_with("sfx/lv7/"); }));

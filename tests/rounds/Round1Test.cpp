@@ -33,6 +33,7 @@ protected:
     void SetUp() override { enterRound(1); }
 
     static float juicePercentage() { return shown<ProgressBar>("level1/ui/4w.png").percentage(); }
+    bool showsGlassTip() const { return shows("level1/ui/tip-4.png") && box("level1/ui/tip-4.png").width > 0; }
 
     /// Strokes to and fro twice a second, with a hand that drifts about her mouth, until the cup comes.
     Seconds brushLikeAChild(std::uint32_t seed) {
@@ -161,6 +162,8 @@ TEST_F(Round1Test, TheRinseRunsOnceAndTheCupCannotBeTakenFromIt) {
 
     const Seconds sinceTheSip = 2.2 + 24 * stepTime + waitUntil([this] { return ticks() > 0; });
     EXPECT_NEAR(sinceTheSip, 5.2, 0.05);
+    EXPECT_THAT(lastSounds(3),
+                ElementsAre("sfx/tool/tooth/3 - tooth_spiting.mp3", "sfx/lv1/5 - Good Job.mp3", sounds::check));
     wait(6);
     EXPECT_EQ(timesHeard("sfx/tool/tooth/1 - drinking.mp3"), 1);
     EXPECT_EQ(ticks(), 1);
@@ -247,7 +250,18 @@ TEST_F(Round1Test, AFingerThatStaysDownDoesNotPullTheEmptyGlassOffTheBench) {
     up();
     wait(0.6);
     EXPECT_THAT(box(glass), isNear(onBench));
-    EXPECT_FALSE(shows("level1/ui/tip-4.png") && box("level1/ui/tip-4.png").width > 0);
+    EXPECT_FALSE(showsGlassTip());
+}
+
+TEST_F(Round1Test, AQuickDrinkLeavesNoTipBehind) {
+    mixDrink(*this);
+    const Point tipFromCenter = Point{75, 100} - box(glass).size().center();
+    down(box(glass).center());
+    for (int i = 0; i < 2; ++i) move(bigSistersMouth(*this) - tipFromCenter);
+    up();
+    wait(1.3);
+    EXPECT_THAT(lastSounds(2), ElementsAre("sfx/lv7/5.mp3", sounds::check));
+    EXPECT_FALSE(showsGlassTip());
 }
 
 TEST_F(Round1Test, ClosingTheMixerAtAnyStageLeavesTheGlassEmptyOnTheBench) {

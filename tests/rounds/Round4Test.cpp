@@ -53,6 +53,7 @@ TEST_F(Round4Test, TheCombUntanglesByDistanceAndHandsOverToTheHats) {
     EXPECT_EQ(tangles(), 1);
     combFor(4, hair);
     EXPECT_EQ(tangles(), 0);
+    EXPECT_THAT(lastSounds(3), ElementsAre("sfx/tool/tool began.mp3", "sfx/lv7/5.mp3", sounds::check));
     EXPECT_TRUE(shows("level4/laugh.png"));
     EXPECT_TRUE(shows("level4/ui/bench2.png"));
     EXPECT_THAT(audio().loops(), IsEmpty());

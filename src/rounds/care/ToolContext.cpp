@@ -10,10 +10,14 @@ ToolLayer& ToolContext::tool(int slot) const {
     throw std::out_of_range(formatted("the bench has no tool %d", slot));
 }
 
-void ToolContext::finishTask(ToolLayer& tool, int row, const std::string& voice) const {
+void ToolContext::finishTask(ToolLayer& tool, int row) const {
     tool.hadDone = true;
     burst();
     layerCheckList.done(row);
+}
+
+void ToolContext::finishTask(ToolLayer& tool, int row, const std::string& voice) const {
+    finishTask(tool, row);
     audio().playEffect(voice);
 }
 

@@ -29,7 +29,9 @@ struct ToolContext {
     Point tipOnModel(const ToolLayer& tool) const { return layerModel.toNodeSpace(tool.toolPoint); }
 
     void burst() const { emitter.resetSystem(); }
-    /// Marks the tool as done, with a burst, the tick of its row and a voice.
+    /// Marks the tool as done, with a burst and the tick of its row.
+    void finishTask(ToolLayer& tool, int row) const;
+    /// The same, with a voice after the tick.
     void finishTask(ToolLayer& tool, int row, const std::string& voice) const;
 
     /// Shows the bar, on its way to `share`: 0 is empty, and 1 full.

@@ -18,10 +18,7 @@ void PickerTask::applyChoice(int number) {
     auto& shown = round_.layerModel.child<SpriteLayer>(data_.bigImageTag);
     shown.setVisible(true);
     shown.setSprite(formatted(data_.bigImageFormat, number));
-    if (!std::exchange(tool_.hadDone, true)) {
-        round_.burst();
-        round_.layerCheckList.done(data_.checkListIndex);
-    }
+    if (!tool_.hadDone) round_.finishTask(tool_, data_.checkListIndex);
     data_.praise.playPraise();
 }
 

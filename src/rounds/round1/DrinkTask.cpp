@@ -90,7 +90,9 @@ void DrinkTask::startDrinking() {
 void DrinkTask::finishDrinking() {
     face_.setFace(Mood::calm);
     audio().stopAllEffects();
-    if (!glass_.hadDone) round_.finishTask(glass_, data_.task, "sfx/lv7/5.mp3");
+    if (glass_.hadDone) return;
+    audio().playEffect("sfx/lv7/5.mp3");
+    round_.finishTask(glass_, data_.task);
 }
 
 void DrinkTask::shrinkTip() const {

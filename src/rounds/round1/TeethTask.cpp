@@ -65,7 +65,8 @@ void TeethTask::washFoamAway() const {
 }
 
 void TeethTask::complete() {
-    round_.finishTask(toothbrush_, data_.task, "sfx/lv1/5 - Good Job.mp3");
+    audio().playEffect("sfx/lv1/5 - Good Job.mp3");
+    round_.finishTask(toothbrush_, data_.task);
     if (isBarBack_) round_.progressBarBg.setVisible(false);
     round_.layerModel.runAction(zoom(data_.modelScale, -zoomShift()));
 }

@@ -73,20 +73,28 @@ std::vector<ToolItemData> tools() {
 }
 
 /// Puts a picker's tool in the place of a tool whose work is done, and opens that picker.
-void handOver(const ToolContext& round, ToolSlot from, ToolSlot to, const char* voice) {
+void handOver(const ToolContext& round, ToolSlot from, ToolSlot to) {
     round.tool(from).setVisible(false);
     round.tool(to).setVisible(true);
-    audio().playEffect(voice);
-    audio().playEffect(sounds::check);
     round.tool(to).onTouchBegan({});
 }
 
+/// For the first half of a task, which ticks no row.
+void cheer(const char* voice) {
+    audio().playEffect(voice);
+    audio().playEffect(sounds::check);
+}
+
 void addCleaningTasks(const Tables& t, const ToolContext& round, const Face& face, SpriteLayer& dish) {
+    const auto onCombed = [round] {
+        handOver(round, comb, hatTool);
+        cheer("sfx/lv7/5.mp3");
+    };
     round.layer.own<CombTask>(round, face,
                               CombData{.slot = comb,
                                        .tangleTags = {t.mess["tf1"].tag, t.mess["tf2"].tag, t.mess["tf3"].tag},
                                        .doneImage = "level4/ui/1.png",
-                                       .onCombed = [round] { handOver(round, comb, hatTool, "sfx/lv7/5.mp3"); }});
+                                       .onCombed = onCombed});
     round.layer.own<ScratchTask>(round, ScratchStepData{.slot = dustTool,
                                                         .row = dustRow,
                                                         .scratchTag = t.mess["hui"].tag,
@@ -99,7 +107,8 @@ void addCleaningTasks(const Tables& t, const ToolContext& round, const Face& fac
                                                           {t.mess["hz1"].tag, ringTags[1]},
                                                           {t.mess["hz2"].tag, ringTags[2]}}});
     round.layer.own<GrassTask>(round, round.tool(tweezers), dish, [round] {
-        handOver(round, tweezers, lollipopTool, "sfx/lv4/2 - Let's give her a new lollipop.mp3");
+        cheer("sfx/lv4/2 - Let's give her a new lollipop.mp3");
+        handOver(round, tweezers, lollipopTool);
     });
 }
 
