@@ -91,6 +91,7 @@ public:
 
     /// Runs an action during which the layer cannot be touched; afterwards it is as touchable as before.
     ActionHandle runActionSafe(Action action);
+    bool isRunningSafeAction() const { return safeAction_.isRunning(); }
 
     /// Whether this layer is dispatching a touch that has not ended yet.
     bool touchHasBegan() const { return touchHasBegan_; }

@@ -58,8 +58,6 @@ public:
     Piece(const std::string& image, const std::string& fullImage, Node& target) : ToolLayer(image), target_(target) {
         setPickUpImage(fullImage);
         toolPointLocal = target.contentSize().center();
-        addTouchBeganAction([this](Point) { isHeld_ = true; });
-        addTouchEndedAction([this](Point) { isHeld_ = false; });
     }
 
     bool isPlaced() const { return target_.isVisible(); }
@@ -71,11 +69,11 @@ public:
         setVisible(false);
     }
 
-    /// A piece that is away from the tray comes back to its new slot.
+    /// A piece that is held, or is flying back, comes back to its new slot.
     void takeSlot(Point slot) {
-        const bool isAway = distance(position(), std::exchange(originalPosition, slot)) > 1;
-        if (isHeld_) return;
-        if (isAway) {
+        originalPosition = slot;
+        if (touchHasBegan()) return;
+        if (isRunningSafeAction()) {
             runActionSafe(moveTo(0.2, slot));
         } else {
             setPosition(slot);
@@ -84,7 +82,6 @@ public:
 
 private:
     Node& target_;
-    bool isHeld_ = false;
 };
 
 class Jigsaw {

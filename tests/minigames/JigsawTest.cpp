@@ -81,15 +81,22 @@ TEST_P(JigsawTest, APieceFitsItsOwnPlaceAloneAndTheTrayClosesUp) {
 }
 
 TEST_P(JigsawTest, APieceThatIsAwayWhileTheTrayClosesUpComesBackToItsNewSlot) {
-    // Let go early, it is still flying back at that moment.
-    for (const Seconds held : {0.3, 0.8}) {
+    struct Case {
+        const char* state;
+        Point draggedBy;
+        Seconds held;
+    };
+    for (const Case& c : {Case{"still held", {-100, 300}, 0.8}, Case{"flying back", {-100, 300}, 0.3},
+                          Case{"let go where it lay", {}, 0.3}}) {
+        SCOPED_TRACE(c.state);
         openTeddy();
         const Point firstSlot = placeOf(1);
         placePiece(*this, plan, 1);
+        const Point heldAt = placeOf(2) + c.draggedBy;
         down(placeOf(2));
-        drag({30, 600}, 4);
-        wait(held);
-        EXPECT_THAT(box("fragment1/1/2.png").center(), isNear(Point{30, 600}));
+        drag(heldAt, 4);
+        wait(c.held);
+        EXPECT_THAT(box("fragment1/1/2.png").center(), isNear(heldAt));
         up();
         wait(0.5);
         EXPECT_THAT(placeOf(2), isNear(firstSlot));
