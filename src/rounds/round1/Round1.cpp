@@ -4,9 +4,9 @@
 #include "rounds/care/CareData.hpp"
 #include "rounds/kit/CombTask.hpp"
 #include "rounds/kit/ItemPickerPanel.hpp"
+#include "rounds/kit/SwapTask.hpp"
 #include "rounds/kit/Voices.hpp"
 #include "rounds/round1/DrinkTask.hpp"
-#include "rounds/round1/PajamasTask.hpp"
 #include "rounds/round1/TeethTask.hpp"
 #include "rounds/round1/ToyTask.hpp"
 #include "tools/Tags.hpp"
@@ -103,11 +103,12 @@ void toolsPerform(const Tables& t, const ToolContext& round) {
                                   .modelScale = modelScale});
     root.own<DrinkTask>(round, face,
                         DrinkData{.task = drink, .finger = root.layout(t.sprite("finger1", fingerImage, {}, false))});
-    root.own<PajamasTask>(round, PajamasData{.task = pajamas,
-                                             .top = model.child(t.girl["pajamas1"].tag),
-                                             .pants = model.child(t.girl["pajamas2"].tag),
-                                             .dress = named("dress"),
-                                             .finger = named("finger2")});
+    root.own<SwapTask>(
+        round, SwapData{.task = pajamas,
+                        .oldParts = {&model.child(t.girl["pajamas1"].tag), &model.child(t.girl["pajamas2"].tag)},
+                        .newPart = named("dress"),
+                        .finger = named("finger2"),
+                        .voice = "sfx/lv7/2.mp3"});
 }
 
 }  // namespace

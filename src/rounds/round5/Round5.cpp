@@ -5,7 +5,7 @@
 #include "rounds/care/CareData.hpp"
 #include "rounds/kit/PickerTask.hpp"
 #include "rounds/kit/ScratchTask.hpp"
-#include "rounds/round5/MendTask.hpp"
+#include "rounds/kit/SwapTask.hpp"
 #include "rounds/round5/PiecesTask.hpp"
 #include "rounds/round5/WireTask.hpp"
 #include "tools/Tags.hpp"
@@ -89,8 +89,12 @@ void toolsPerform(const Tables& t, const ToolContext& round) {
                                               .finger = finger});
     round.layer.own<PiecesTask>(
         round, t.house, PiecesData{.task = pieces, .wireTool = round.tool(wire), .fingerTag = t.tag.at("finger1")});
-    round.layer.own<MendTask>(
-        round, MendData{.task = mend, .broken = part("sui"), .mended = part("wanzheng"), .finger = finger});
+    round.layer.own<SwapTask>(round, SwapData{.task = mend,
+                                              .oldParts = {&part("sui")},
+                                              .newPart = part("wanzheng"),
+                                              .finger = finger,
+                                              .voice = "sfx/lv7/5.mp3",
+                                              .returnTime = 0.3});
     round.layer.own<PickerTask>(round, panel, floorPicker(t.house, part("db1")));
 }
 
