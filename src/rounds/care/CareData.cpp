@@ -6,6 +6,16 @@
 
 namespace zorvanta {
 
+SpriteEntry SpriteNames::shown(const char* name, const char* image, Point at) const {
+    return {.image = image, .at = at, .z = z.at(name), .tag = tag.at(name)};
+}
+
+SpriteEntry SpriteNames::hidden(const char* name, const char* image, Point at) const {
+    SpriteEntry entry = shown(name, image, at);
+    entry.visible = false;
+    return entry;
+}
+
 Point benchCorner() { return {-5, iOSValue(0, 160, 80)}; }
 
 Point toolCorner(int well) {

@@ -4,10 +4,21 @@
 #include <vector>
 
 #include "layers/CheckList.hpp"
+#include "layers/Layout.hpp"
+#include "tools/Tags.hpp"
 #include "tools/ToolsData.hpp"
 
 /// The data that the care rounds have in common. `folder` holds a round's pictures: "level4".
 namespace zorvanta {
+
+/// The z-order of each sprite that a round knows by name, and a tag to match.
+struct SpriteNames {
+    NumberTable z;
+    NumberTable tag = generateTagFromZOrder(100, z);
+
+    SpriteEntry shown(const char* name, const char* image, Point at) const;
+    SpriteEntry hidden(const char* name, const char* image, Point at) const;
+};
 
 /// The lower-left corner of the bench, and of the panels that cover it.
 Point benchCorner();

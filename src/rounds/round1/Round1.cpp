@@ -9,7 +9,6 @@
 #include "rounds/round1/DrinkTask.hpp"
 #include "rounds/round1/TeethTask.hpp"
 #include "rounds/round1/ToyTask.hpp"
-#include "tools/Tags.hpp"
 
 namespace zorvanta {
 namespace {
@@ -21,16 +20,19 @@ constexpr int dishTag = 10101;
 constexpr float modelScale = 1;
 
 struct Tables {
-    NumberTable z{{"body", 20},          {"dirty", 220},  {"dress", 30},    {"emitter", 100},
-                  {"finger", 90},        {"finger1", 90}, {"finger2", 390}, {"finger3", 390},
-                  {"storyboard", 10000}, {"thing", 10},   {"wrench", 100}};
-    NumberTable tag = generateTagFromZOrder(100, z);
+    SpriteNames names{.z = {{"body", 20},
+                            {"dirty", 220},
+                            {"dress", 30},
+                            {"emitter", 100},
+                            {"finger", 90},
+                            {"finger1", 90},
+                            {"finger2", 390},
+                            {"finger3", 390},
+                            {"storyboard", 10000},
+                            {"thing", 10},
+                            {"wrench", 100}}};
     LayoutData mess{"level1/level1.json", 3000};
     LayoutData girl{"level1/girl.json", 4000};
-
-    SpriteEntry sprite(const char* name, const char* image, Point at, bool visible) const {
-        return {.image = image, .at = at, .z = z.at(name), .tag = tag.at(name), .visible = visible};
-    }
 };
 
 std::vector<LayoutEntry> modelData(const Tables& t) {
@@ -40,10 +42,10 @@ std::vector<LayoutEntry> modelData(const Tables& t) {
     return {girl("body"), girl("smile"), mess("huang", false),
             mess("hair1"), mess("hair2"), mess("hair3"),
             girl("pajamas1"), girl("pajamas2"),
-            t.sprite("thing", "level1/thing.png", {500, 170}, true),
-            t.sprite("dress", "level1/default.png", {267, 465}, false),
-            t.sprite("finger", fingerImage, {550, 250}, false),
-            t.sprite("finger2", fingerImage, {350, 650}, false)};
+            t.names.shown("thing", "level1/thing.png", {500, 170}),
+            t.names.hidden("dress", "level1/default.png", {267, 465}),
+            t.names.hidden("finger", fingerImage, {550, 250}),
+            t.names.hidden("finger2", fingerImage, {350, 650})};
     // clang-format on
 }
 
@@ -88,7 +90,7 @@ void addComb(const Tables& t, const ToolContext& round, const Face& face) {
 void toolsPerform(const Tables& t, const ToolContext& round) {
     Layer& root = round.layer;
     const Node& model = round.layerModel;
-    const auto named = [&](const char* name) -> Node& { return model.child(t.tag.at(name)); };
+    const auto named = [&](const char* name) -> Node& { return model.child(t.names.tag.at(name)); };
     const Face face(round.layerModel, t.girl, {.folder = "level1", .calm = "smile", .teethTag = t.mess["huang"].tag});
 
     buildPickerPanel(round, {.image = "level1/ui/bench2.png"});
@@ -102,7 +104,7 @@ void toolsPerform(const Tables& t, const ToolContext& round) {
                                   .tray = round.layerBackground.child<SpriteLayer>(dishTag),
                                   .modelScale = modelScale});
     root.own<DrinkTask>(round, face,
-                        DrinkData{.task = drink, .finger = root.layout(t.sprite("finger1", fingerImage, {}, false))});
+                        DrinkData{.task = drink, .finger = root.layout(t.names.hidden("finger1", fingerImage, {}))});
     root.own<SwapTask>(
         round, SwapData{.task = pajamas,
                         .oldParts = {&model.child(t.girl["pajamas1"].tag), &model.child(t.girl["pajamas2"].tag)},
@@ -121,8 +123,8 @@ TreatmentLevelConfig configLv1() {
                              iOSValue("backgrounds/lv1-i4.png", "backgrounds/lv1-i5.png", "backgrounds/lv1-ipad.png"),
                          .offset = {iOSValue(-20, 0, 0), iOSValue(-100, -50, -50)},
                          .scale1 = modelScale},
-            .z = t.z,
-            .tag = t.tag,
+            .z = t.names.z,
+            .tag = t.names.tag,
             .modelData = modelData(t),
             .scratchData = {{.image = "level1/paomo.png", .scratchOut = false, .jsonData = t.mess["paomo"]}},
             .toolsData = careBench("level1", tools()),

@@ -8,7 +8,6 @@
 #include "rounds/kit/ScratchTask.hpp"
 #include "rounds/round4/GrassTask.hpp"
 #include "rounds/round4/SpotsTask.hpp"
-#include "tools/Tags.hpp"
 
 namespace zorvanta {
 namespace {
@@ -20,9 +19,15 @@ constexpr std::array ringTags{2180, 2190, 2200};
 constexpr Praise praise{.round = 4, .every = 3};
 
 struct Tables {
-    NumberTable z{{"body", 20},   {"dirty", 220},   {"dish", 100},     {"dress", 30},        {"emitter", 100},
-                  {"finger", 90}, {"handhold", 40}, {"headwear", 100}, {"storyboard", 10000}};
-    NumberTable tag = generateTagFromZOrder(100, z);
+    SpriteNames names{.z = {{"body", 20},
+                            {"dirty", 220},
+                            {"dish", 100},
+                            {"dress", 30},
+                            {"emitter", 100},
+                            {"finger", 90},
+                            {"handhold", 40},
+                            {"headwear", 100},
+                            {"storyboard", 10000}}};
     LayoutData mess{"level4/level4.json", 3000};
     LayoutData little{"level4/little.json", 4000};
 };
@@ -30,17 +35,14 @@ struct Tables {
 std::vector<LayoutEntry> modelData(const Tables& t) {
     const auto girl = [&](const char* item) { return modelPart(t.little, "level4", item); };
     const auto mess = [&](const char* item) { return modelPart(t.mess, "level4", item); };
-    const auto worn = [&](const char* name, const char* image, Point at, bool visible) {
-        return SpriteEntry{.image = image, .at = at, .z = t.z.at(name), .tag = t.tag.at(name), .visible = visible};
-    };
     const auto ring = [](Point at, int tag) {
         return SpriteEntry{.image = "ring.png", .at = at, .z = 500, .tag = tag, .visible = false};
     };
     // clang-format off
     return {girl("body"), girl("normal"), girl("hair1"), girl("hair2"),
-            worn("dress", "level4/moren.png", {301, 80}, true),
-            worn("headwear", "level4/headwear/1.png", {259, 600}, false),
-            worn("handhold", "level4/handhold/1.png", {562, 283}, false),
+            t.names.shown("dress", "level4/moren.png", {301, 80}),
+            t.names.hidden("headwear", "level4/headwear/1.png", {259, 600}),
+            t.names.hidden("handhold", "level4/handhold/1.png", {562, 283}),
             mess("gun2"), girl("shoes"), mess("yinying"),
             mess("tf1"), mess("tf2"), mess("tf3"),
             mess("wz1"), mess("wz2"), mess("wz3"), mess("wz4"),
@@ -123,7 +125,7 @@ void addPickers(const Tables& t, const ToolContext& round, const Face& face, Ite
                                                .checkListIndex = row,
                                                .iconsFormat = "level4/ui/icons/" + name + "/%d.png",
                                                .bigImageFormat = "level4/" + name + "/%d.png",
-                                               .bigImageTag = t.tag.at(name),
+                                               .bigImageTag = t.names.tag.at(name),
                                                .praise = praise,
                                                .onChoice = onChoice});
     };
@@ -134,12 +136,9 @@ void addPickers(const Tables& t, const ToolContext& round, const Face& face, Ite
 
 void toolsPerform(const Tables& t, const ToolContext& round) {
     auto& dish = round.layerBackground.layout(
-        SpriteEntry{.image = "dish.png", .z = 210, .tag = t.tag.at("dish"), .visible = false});
-    round.layerBackground.layout(SpriteEntry{.image = fingerImage,
-                                             .at = {iOSValue(500, 500, 550), iOSValue(230, 290, 260)},
-                                             .z = t.z.at("finger"),
-                                             .tag = t.tag.at("finger"),
-                                             .visible = false});
+        SpriteEntry{.image = "dish.png", .z = 210, .tag = t.names.tag.at("dish"), .visible = false});
+    round.layerBackground.layout(
+        t.names.hidden("finger", fingerImage, {iOSValue(500, 500, 550), iOSValue(230, 290, 260)}));
     ItemPickerPanel& panel = buildPickerPanel(round, {.image = "level4/ui/bench2.png"});
     addToolVoices(round.layerBench, "sfx/lv4/%d.mp3");
     const Face face(round.layerModel, t.little, {.folder = "level4", .calm = "normal"});
@@ -158,8 +157,8 @@ TreatmentLevelConfig configLv4() {
                              iOSValue("backgrounds/lv3-i4.png", "backgrounds/lv3-i5.png", "backgrounds/lv3-ipad.png"),
                          .offset = {iOSValue(-60, -30, 0), iOSValue(0, 50, 0)},
                          .scale1 = iOSValue(0.85, 0.85, 1)},
-            .z = t.z,
-            .tag = t.tag,
+            .z = t.names.z,
+            .tag = t.names.tag,
             .modelData = modelData(t),
             .scratchData = {{.image = "level4/hui.png", .jsonData = t.mess["hui"]}},
             .toolsData = careBench("level4", tools()),

@@ -8,7 +8,6 @@
 #include "rounds/kit/SwapTask.hpp"
 #include "rounds/round5/PiecesTask.hpp"
 #include "rounds/round5/WireTask.hpp"
-#include "tools/Tags.hpp"
 
 namespace zorvanta {
 namespace {
@@ -17,10 +16,17 @@ namespace {
 enum Task { dirt = 1, wire, pieces, mend, flooring };
 
 struct Tables {
-    NumberTable z{{"body", 20},     {"color", 30},         {"decoration", 200}, {"dirty", 30},
-                  {"emitter", 500}, {"finger", 90},        {"finger1", 90},     {"finger2", 390},
-                  {"finger3", 390}, {"storyboard", 10000}, {"writeBoard", 150}};
-    NumberTable tag = generateTagFromZOrder(100, z);
+    SpriteNames names{.z = {{"body", 20},
+                            {"color", 30},
+                            {"decoration", 200},
+                            {"dirty", 30},
+                            {"emitter", 500},
+                            {"finger", 90},
+                            {"finger1", 90},
+                            {"finger2", 390},
+                            {"finger3", 390},
+                            {"storyboard", 10000},
+                            {"writeBoard", 150}}};
     LayoutData house{"level5/level5.json", 3000};
 };
 
@@ -35,7 +41,7 @@ std::vector<LayoutEntry> modelData(const Tables& t) {
         shown("sui"),
         hidden("wanzheng"),
         SpriteEntry{.image = "level5/diban/1.png", .jsonData = t.house["db1"]},
-        SpriteEntry{.image = fingerImage, .at = {380, 430}, .z = 90, .tag = t.tag.at("finger"), .visible = false},
+        t.names.hidden("finger", fingerImage, {380, 430}),
     };
 }
 
@@ -70,7 +76,7 @@ PickerData floorPicker(const LayoutData& house, Node& shownFloor) {
 
 void toolsPerform(const Tables& t, const ToolContext& round) {
     const auto part = [&](const char* item) -> Node& { return round.layerModel.child(t.house[item].tag); };
-    Node& finger = round.layerModel.child(t.tag.at("finger"));
+    Node& finger = round.layerModel.child(t.names.tag.at("finger"));
     ItemPickerPanel& panel = buildPickerPanel(round, {.image = "level5/ui/bench2.png",
                                                       .closeHeight = iOSValue(770, 830, 745),
                                                       .listWidthAdjustment = iOSValue(0, 0, -30)});
@@ -88,7 +94,8 @@ void toolsPerform(const Tables& t, const ToolContext& round) {
                                               .openBox = part("xlb1"),
                                               .finger = finger});
     round.layer.own<PiecesTask>(
-        round, t.house, PiecesData{.task = pieces, .wireTool = round.tool(wire), .fingerTag = t.tag.at("finger1")});
+        round, t.house,
+        PiecesData{.task = pieces, .wireTool = round.tool(wire), .fingerTag = t.names.tag.at("finger1")});
     round.layer.own<SwapTask>(round, SwapData{.task = mend,
                                               .oldParts = {&part("sui")},
                                               .newPart = part("wanzheng"),
@@ -108,8 +115,8 @@ TreatmentLevelConfig configLv5() {
                              iOSValue("backgrounds/lv5-i4.png", "backgrounds/lv5-i5.png", "backgrounds/lv5-ipad.png"),
                          .offset = {iOSValue(-30, -30, 0), iOSValue(0, 100, 0)},
                          .scale1 = iOSValue(0.8, 0.8, 1)},
-            .z = t.z,
-            .tag = t.tag,
+            .z = t.names.z,
+            .tag = t.names.tag,
             .modelData = modelData(t),
             .scratchData = {{.image = "level5/dirty.png", .jsonData = t.house["wuzi"]}},
             .toolsData = careBench("level5", tools()),
