@@ -188,12 +188,17 @@ TEST_F(TreatmentSceneTest, ALockedItemOfThePickerIsChosenOnlyAfterAVideo) {
 TEST_F(TreatmentSceneTest, VisitsLeaveNoNodesBehind) {
     adverts().showBannerAd();
     const int nodes = Node::aliveCount();
-    for (int visit = 0; visit < 10; ++visit) {
-        show(routes().round(4 + visit % 2));
+    // Each is left with a popup or a picker open.
+    const std::array<std::pair<int, const char*>, 3> visits{
+        {{1, "level1/ui/4.png"}, {4, "level4/ui/5.png"}, {5, "level5/ui/5a.png"}}};
+    for (std::size_t visit = 0; visit < 10; ++visit) {
+        const auto [number, tool] = visits.at(visit % visits.size());
+        show(routes().round(number));
         beginCareRound(*this);
-        tap(visit % 2 == 0 ? "level4/ui/5.png" : "level5/ui/5a.png");
+        tap(tool);
     }
     show(make<PlainScene>());
+    adverts().showBannerAd();
     step();
     EXPECT_EQ(Node::aliveCount(), nodes);
 }

@@ -4,7 +4,6 @@
 #include "layers/FingerHint.hpp"
 #include "layers/Layout.hpp"
 #include "layers/Popup.hpp"
-#include "layers/Sounds.hpp"
 #include "minigames/mixing/BottleBench.hpp"
 #include "minigames/mixing/Jug.hpp"
 #include "platform/Audio.hpp"
@@ -65,6 +64,7 @@ JuiceBar::JuiceBar(Callback close, std::function<void(Color)> onMixed)
     setPosition(env().canvasCenter);
     setScale(iOSValue(0.85, 0.85, 0.9));
     touchThroughTransparent = true;
+    drink_.setPosition({40, 80});
     addFurniture();
     wireBase();
     wireJug();
@@ -76,14 +76,8 @@ JuiceBar::JuiceBar(Callback close, std::function<void(Color)> onMixed)
 }
 
 void JuiceBar::addFurniture() {
-    layout(ButtonEntry{.image = "menu/13.png",
-                       .at = {90, 780},
-                       .z = 10,
-                       .tag = 30,
-                       .touch = 1,
-                       .attributes = {.touchSound = sounds::close, .clickHandler = [this] { giveUp(); }}});
+    addCloseButton(*this, "menu/13.png", {90, 780}, {.z = 10, .tag = 30, .touch = 1}, [this] { giveUp(); });
     layout(SpriteEntry{.image = "minigames/mixliquid/bz.png", .at = {145, 730}, .z = 1});
-    drink_.setPosition({40, 80});
 }
 
 void JuiceBar::wireBase() {

@@ -22,10 +22,11 @@ public:
     void fill(const PickerListData& data) {
         locks.open(data.videoLockManager, data.lockArray);
         removeAllItems();
+        float width = 0;
         for (int position = 1; position <= data.itemsCount; ++position) {
-            const Node& item = addItem(data, position);
-            container.setContentSize({item.contentSize().width, item.position().y + data.firstY});
+            width = addItem(data, position).contentSize().width;
         }
+        container.setContentSize({width, static_cast<float>(data.itemsCount) * data.disY + data.firstY});
         scrollView.setContentOffset({});
         scrollView.setContentOffset(topOffset(), 0.5);
     }

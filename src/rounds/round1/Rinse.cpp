@@ -41,11 +41,9 @@ void Rinse::start() {
 }
 
 Action Rinse::sip() {
-    // From where the tray comes to rest: a quick child has the cup at her mouth before that.
-    const Point slideLeft = dishIn(data_.tray, trayHeight).end - data_.tray.position();
-    return sequence(moveTo(0.2, cup_.parent()->toNodeSpace(data_.mouth.center() - slideLeft)),
-                    picture(cup_, "level1/cup/2.png"), sound("sfx/tool/tooth/1 - drinking.mp3"), delay(1),
-                    picture(cup_, "level1/cup/3.png"), delay(1), picture(cup_, "level1/cup/4.png"));
+    return sequence(moveTo(0.2, cup_.parent()->toNodeSpace(data_.mouth.center())), picture(cup_, "level1/cup/2.png"),
+                    sound("sfx/tool/tooth/1 - drinking.mp3"), delay(1), picture(cup_, "level1/cup/3.png"), delay(1),
+                    picture(cup_, "level1/cup/4.png"));
 }
 
 Action Rinse::gargle() {
