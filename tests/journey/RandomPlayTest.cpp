@@ -25,7 +25,7 @@ using Place = std::tuple<std::string, Device>;
 class RandomPlayTest : public GameTest, public testing::WithParamInterface<Place> {
 protected:
     static const std::string& place() { return std::get<std::string>(GetParam()); }
-    static bool hasTasks() { return place().starts_with("round") && place() != "round7"; }
+    bool hasTasks() const { return scene().starts_with("round") && scene() != "round7"; }
 
     void arrive() {
         const bool isRound = place().starts_with("round");
@@ -41,7 +41,7 @@ protected:
     /// Answers how many commands the monkey has given.
     int takeTurns(int mostCommands) {
         int given = 0;
-        while (given < mostCommands && scene() == place()) {
+        while (given < mostCommands) {
             if (hasTasks()) playAtMost(whim_.between(1, 400), [this] { guide_.finishScene(); });
             const int burst = whim_.between(1, whim_.pick(std::array{4, 20, 100}));
             monkey(burst);
