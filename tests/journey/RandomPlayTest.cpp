@@ -42,8 +42,8 @@ protected:
     int takeTurns(int mostCommands) {
         int given = 0;
         while (given < mostCommands) {
-            if (hasTasks()) playAtMost(whim_.between(1, 400), [this] { guide_.finishScene(); });
-            const int burst = whim_.between(1, whim_.pick(std::array{4, 20, 100}));
+            if (hasTasks()) playAtMost(upToOneOf({200, 600, 2000}), [this] { guide_.finishScene(); });
+            const int burst = upToOneOf({4, 20, 100});
             monkey(burst);
             given += burst;
             Frame frame;
@@ -64,6 +64,8 @@ protected:
     }
 
 private:
+    int upToOneOf(std::array<int, 3> limits) { return whim_.between(1, whim_.pick(limits)); }
+
     int seed_ = setting("ZORVANTA_SEED", 1);
     Random whim_{static_cast<std::uint32_t>(std::hash<std::string>{}(testing::PrintToString(GetParam())) + seed_)};
     Guide guide_{*this, whim_};
