@@ -18,6 +18,9 @@ int setting(const char* name, int usual) {
     return value != nullptr ? std::stoi(value) : usual;
 }
 
+/// 0 for a scene that is no round.
+int roundOf(const std::string& scene) { return scene.starts_with("round") ? scene.back() - '0' : 0; }
+
 using Place = std::tuple<std::string, Device>;
 
 /// The monkey on its own would hardly finish a task. So it takes turns with the guide, whom it interrupts at any
@@ -25,16 +28,15 @@ using Place = std::tuple<std::string, Device>;
 class RandomPlayTest : public GameTest, public testing::WithParamInterface<Place> {
 protected:
     static const std::string& place() { return std::get<std::string>(GetParam()); }
-    bool hasTasks() const { return scene().starts_with("round") && scene() != "round7"; }
+    /// Elsewhere the guide would leave at once.
+    bool hasTasks() const { return roundOf(scene()) >= 1 && roundOf(scene()) <= 6; }
 
     void arrive() {
-        const bool isRound = place().starts_with("round");
-        startInRound(
-            isRound ? place().back() - '0' : 0,
-            {.device = std::get<Device>(GetParam()), .seed = static_cast<std::uint32_t>(whim_.between(1, 1 << 30))});
-        for (const char* key : {"CURR_ROUND", "PASS_ROUND"}) userDefaults().set(key, 7);
-        if (isRound || place() == "home") return;
-        playFromHomeToMap(*this);
+        const auto seed = static_cast<std::uint32_t>(whim_.between(1, 1 << 30));
+        startInRound(roundOf(place()), {.device = std::get<Device>(GetParam()), .seed = seed});
+        userDefaults().set("PASS_ROUND", 7);  // every station is lit
+        userDefaults().set("CURR_ROUND", roundOf(place()));
+        if (place() == "map" || place() == "show") playFromHomeToMap(*this);
         if (place() == "show") playFromMapToShow(*this);
     }
 
@@ -52,15 +54,19 @@ protected:
         return given;
     }
 
-    void getOn() {
-        try {
-            while (scene() == "fade" || scene() == "loading") guide_.finishScene();
-            guide_.finishScene();
-        } catch (const std::runtime_error& error) {
-            const std::string picture = formatted("%sdead-end-%s-%d.png", testing::TempDir(), place(), seed_);
-            shot(picture);
-            FAIL() << error.what() << " (see " << picture << ")";
-        }
+    /// Lets what the monkey has set off take its course, and then finishes the scene that it has led to.
+    void getOn() try {
+        waitUntil([this] { return !showsAdvert(); });
+        wait(1);
+        while (scene() == "fade" || scene() == "loading") guide_.finishScene();
+        const int round = roundOf(scene());
+        guide_.finishScene();
+        const bool isFinished = round == 0 || userDefaults().getInteger("CURR_ROUND") >= std::min(round + 1, 7);
+        EXPECT_TRUE(isFinished) << "round " << round << " was left unfinished";
+    } catch (const std::runtime_error& error) {
+        const std::string picture = formatted("%sdead-end-%s-%d.png", testing::TempDir(), place(), seed_);
+        shot(picture);
+        FAIL() << error.what() << " (see " << picture << ")";
     }
 
 private:
