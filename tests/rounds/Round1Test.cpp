@@ -3,6 +3,7 @@
 
 #include "CareTest.hpp"
 #include "layers/FingerHint.hpp"
+#include "native/EnhancedRenderTexture.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Files.hpp"
 #include "platform/UserDefaults.hpp"
@@ -119,6 +120,13 @@ TEST_P(Round1ScreenTest, TheGlassKeepsItsPlaceBelowHerMouthWhenSheIsZoomed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Round1ScreenTest, threeScreens(), testing::PrintToStringParamName());
+
+TEST_F(Round1Test, TheFoamLeavesRoomForSloppyBrushing) {
+    const Image foam = Image::load("level1/paomo.png").value();
+    EnhancedRenderTexture canvas(foam.size());
+    canvas.fill(foam);
+    EXPECT_LE(canvas.getPercentageTransparent(), 0.3);
+}
 
 TEST_F(Round1Test, OrdinaryBrushingTakesTenToTwentySeconds) {
     std::vector<Seconds> times;
