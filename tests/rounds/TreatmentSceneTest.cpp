@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <array>
+#include <csignal>
 #include <filesystem>
 
 #include "CareTest.hpp"
@@ -18,6 +22,26 @@ using testing::ElementsAre;
 constexpr Rgba red{255, 0, 0, 255};
 constexpr Rgba blue{0, 0, 255, 255};
 constexpr int eyeTag = 101;
+
+/// While it lives, a write breaks off after its first kilobyte.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit small{1024, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    void (*handler_)(int);
+    rlimit limit_{};
+};
 
 /// A round without tasks: a red square with a blue eye, and one tool.
 class TreatmentSceneTest : public CareTest {
@@ -121,6 +145,20 @@ TEST_F(TreatmentSceneTest, APictureThatCannotBeSavedIsLoggedAndTheChildGoesOn) {
     EXPECT_TRUE(std::filesystem::exists(files().writablePath() + "blocked.png/kept"));
     EXPECT_TRUE(logged("save second.png Succeed!"));
     EXPECT_EQ(userDefaults().getInteger("CURR_ROUND"), 6);
+}
+
+TEST_F(TreatmentSceneTest, ASaveThatBreaksOffLeavesTheEarlierPictureWhole) {
+    const std::string path = files().writablePath() + "model.png";
+    ASSERT_TRUE(files().write(path, "the earlier picture"));
+    config.saveImages = {{.name = "model.png"}};
+    enter();
+    {
+        const FullDisk fullDisk;
+        finish();
+    }
+    EXPECT_TRUE(logged("save model.png Fail!"));
+    EXPECT_EQ(files().read(path), "the earlier picture");
+    waitForScene("map");
 }
 
 TEST_F(TreatmentSceneTest, ASavedPictureTakesItsOffsetAndLeavesOutHiddenTags) {
