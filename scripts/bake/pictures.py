@@ -66,11 +66,11 @@ def _layouts(sheets):
 
 
 def _item(sheet, element):
-    """An element's place in the game's terms: its centre, with y rising from the bottom of the page."""
+    """An element's place in the game's terms: its centre, from the bottom left of the page."""
     frame = _circle_frame(sheet, element) if element.tag == SVG + "circle" else sheet.frame(element)
     page = sheet.page()
     z = sheet.numbers(element, "data-z", 1)[0] if "data-z" in element.attrib else 0
-    return {"x": frame.x + frame.width / 2, "y": page.y + page.height - frame.y - frame.height / 2,
+    return {"x": frame.x + frame.width / 2 - page.x, "y": page.y + page.height - frame.y - frame.height / 2,
             "z": int(z), "width": frame.width, "height": frame.height}
 
 
