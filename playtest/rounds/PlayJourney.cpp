@@ -35,7 +35,8 @@ void playRound(Driver& driver, int round) { rounds.at(round - 1)(driver); }
 
 void playFromMapToShow(Driver& driver) {
     awaitScene(driver, "map");
-    driver.tap("map/7.png");
+    // On its door: the last station covers its middle.
+    driver.tap(driver.box("map/7.png").center() + Point{70, 0});
     awaitScene(driver, "show");
 }
 
