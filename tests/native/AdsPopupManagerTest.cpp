@@ -70,7 +70,7 @@ TEST_F(AdsPopupManagerTest, TheBannerLiesAtTheTopOfEverySceneAndTakesNoTouches) 
     adverts().showBannerAd();
     auto& pad = show(make<TouchPad>());
     EXPECT_TRUE(adverts().bannerIsShowing());
-    EXPECT_EQ(box("host/banner.png"), (Rect{0, 934, 768, 90}));
+    EXPECT_EQ(box("host/banner.png"), (Rect{0, 964, 768, 60}));
     tap("host/banner.png");
     EXPECT_THAT(pad.phases, ElementsAre(began, ended));
 
