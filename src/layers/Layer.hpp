@@ -97,7 +97,7 @@ public:
     bool touchHasBegan() const { return touchHasBegan_; }
     /// Whether one of its responders holds a touch.
     bool isResponderTouched() const { return currentResponder_ && currentResponder_->holdsTouch_; }
-    /// Whether a child could pick this layer now: some of it is on the screen, under no banner and no other responder.
+    /// Whether a child could pick this layer now: enough of it is on the screen, under no banner or other responder.
     bool isWithinReach() const;
 
 private:

@@ -110,16 +110,17 @@ bool Layer::receivesTouchAt(Point point) const {
 }
 
 bool Layer::isWithinReach() const {
-    // The very rim does not count: no child would find it.
+    // Neither the very rim nor a single row of samples counts: no child would find it.
     constexpr std::array samples{0.2F, 0.35F, 0.5F, 0.65F, 0.8F};
     const Rect screen = Rect::at({}, stage().size());
+    std::size_t reached = 0;
     for (const float x : samples) {
         for (const float y : samples) {
             const Point point = toWorldSpace({x * contentSize().width, y * contentSize().height});
-            if (screen.contains(point) && !adverts().bannerCovers(point) && receivesTouchAt(point)) return true;
+            if (screen.contains(point) && !adverts().bannerCovers(point) && receivesTouchAt(point)) ++reached;
         }
     }
-    return false;
+    return reached > samples.size();
 }
 
 }  // namespace zorvanta
