@@ -1,49 +1,44 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <fstream>
-
-#include "app/Game.hpp"
+#include "platform/Frame.hpp"
 #include "playtest/Driver.hpp"
 #include "support/Sandbox.hpp"
 
 namespace zorvanta {
 
-inline double residentMiB() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-/// Does the decoding that drawing the frame for the first time would.
-inline void decodePictures(const Frame& frame) {
-    for (const Quad& quad : frame) {
-        if (quad.texture != nullptr) benchmark::DoNotOptimize(&quad.texture->pixels());
-    }
-}
-
 /// A running game to measure, with a data folder of its own.
 class BenchmarkGame : public Sandbox, public Driver {
 public:
-    /// On a blank stage.
-    BenchmarkGame() : BenchmarkGame({.firstScene = [] { return make<PlainScene>(); }}) {}
-    explicit BenchmarkGame(GameOptions options) {
-        options.platform.resourceRoot = resourceRoot();
-        options.platform.dataDir = dataDir();
-        launch(std::move(options));
-    }
+    /// Headless, on a blank stage.
+    BenchmarkGame();
+    explicit BenchmarkGame(GameOptions options);
 
-    /// All the work of one frame, the graphics driver's aside.
-    const Frame& stepAndList() {
-        step();
-        game().list(frame_);
-        return frame_;
-    }
+    void enter(Ptr<PlainScene> scene);
+    /// Goes to a blank stage, and lets go of every picture and sound.
+    void leave();
+
+    const Frame& list();
+    /// Decodes and uploads what is new in the frame, and draws it. A driver that draws in software does that on
+    /// threads of its own, which a benchmark's processor time leaves out.
+    void draw();
 
 private:
     Frame frame_;
 };
+
+/// What the game holds on to when its stage is blank.
+struct Holdings {
+    /// Leaves the running scene.
+    static Holdings of(BenchmarkGame& game);
+    /// Sets the counters "nodes" and "heap" to what has come since `before`.
+    void reportGrowth(const Holdings& before, benchmark::State& state) const;
+
+    int nodes;
+    double heapMiB;
+};
+
+double median(std::vector<double> values);
 
 }  // namespace zorvanta

@@ -1,7 +1,11 @@
+#include <chrono>
+
 #include "BenchmarkGame.hpp"
 #include "engine/Actions.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
+#include "playtest/rounds/PlayJourney.hpp"
+#include "playtest/rounds/PlayRound5.hpp"
 
 namespace zorvanta {
 namespace {
@@ -30,18 +34,84 @@ void addFountain(Node& parent, const std::string& picture, float particles) {
     parent.addChild(make<ParticleSystem>(fountain)).setPosition(env().visibleCenter);
 }
 
-/// The budget is 250 microseconds.
-void frameOf200SpritesAnd500Particles(benchmark::State& state) {
+void crowdedFrame(benchmark::State& state) {
     BenchmarkGame game;
     const std::string picture = game.putPicture("dot.png", 32, 32);
     addMovingSprites(*director().runningScene(), picture, 200);
     addFountain(*director().runningScene(), picture, 500);
     game.wait(3);
-
-    for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(game.stepAndList().data());
-    state.counters["quads"] = static_cast<double>(game.stepAndList().size());
+    for ([[maybe_unused]] auto iteration : state) {
+        game.step();
+        game.list();
+    }
 }
-BENCHMARK(frameOf200SpritesAnd500Particles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(crowdedFrame);
+
+/// The sponge crosses the dirt at 1200 points a second, under the burst of a finished task.
+void scrubbingFrame(benchmark::State& state) {
+    constexpr int frames = 60;
+    BenchmarkGame game;
+    while (state.KeepRunningBatch(frames)) {
+        state.PauseTiming();
+        game.enter(routes().round(5));
+        beginCareRound(game);
+        mendHouse(game);
+        const Rect dirt = game.box("level5/dirty.png");
+        game.down(game.box("level5/ui/1a.png").center());
+        game.move(dirt.origin());
+        state.ResumeTiming();
+
+        for (int i = 0; i < frames; ++i) {
+            game.move(dirt.origin() +
+                      Point{20.F * static_cast<float>(20 - std::abs(i % 40 - 20)), 4.F * static_cast<float>(i)});
+            game.list();
+        }
+        game.up();
+    }
+}
+BENCHMARK(scrubbingFrame)->Iterations(1200);
+
+/// Times the touch, the step and the listing of every frame.
+class TimedGame : public BenchmarkGame {
+public:
+    void step() override {
+        if (!began_) began_ = Clock::now();
+        BenchmarkGame::step();
+        list();
+        times_.push_back(std::chrono::duration<Seconds>(Clock::now() - *std::exchange(began_, {})).count());
+    }
+
+    /// The typical frame of the half second in which that is longest. A frame that loads something is not typical.
+    Seconds busiestFrame() const {
+        constexpr int span = 30;
+        Seconds longest = 0;
+        for (auto first = times_.begin(); times_.end() - first >= span; ++first) {
+            longest = std::max(longest, median({first, first + span}));
+        }
+        return longest;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void touch(TouchPhase phase, Point point) override {
+        began_ = Clock::now();
+        BenchmarkGame::touch(phase, point);
+    }
+
+    std::optional<Clock::time_point> began_;
+    std::vector<Seconds> times_;
+};
+
+void busiestFrame(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        TimedGame game;
+        game.enter(routes().home());
+        playJourney(game);
+        state.SetIterationTime(game.busiestFrame());
+    }
+}
+BENCHMARK(busiestFrame)->Iterations(3)->UseManualTime();
 
 }  // namespace
 }  // namespace zorvanta

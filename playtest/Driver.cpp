@@ -22,8 +22,12 @@ Driver::Driver() = default;
 Driver::~Driver() = default;
 
 void Driver::launch(GameOptions options) {
-    quit();
     options.platform.headless = true;
+    start(options);
+}
+
+void Driver::start(const GameOptions& options) {
+    quit();
     game_ = std::make_unique<Game>(options);
     whim_.emplace(options.seed);
 }

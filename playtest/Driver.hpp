@@ -26,7 +26,7 @@ public:
     static constexpr Seconds stepTime = 1.0 / 60;
 
     Driver();
-    ~Driver();
+    virtual ~Driver();
 
     /// Starts a game, in place of the one that is running.
     void launch(GameOptions options);
@@ -49,7 +49,7 @@ public:
 
     /// Awaits pending HTTP answers, then steps until at least that much time has passed.
     void wait(Seconds time);
-    void step();
+    virtual void step();
     void back();
     void background();
     void foreground();
@@ -78,8 +78,13 @@ public:
     bool showsAdvert() const;
     bool showsBanner() const;
 
+protected:
+    /// As `launch`, but with a real window unless the options say otherwise.
+    void start(const GameOptions& options);
+    /// Delivers the touch, and steps.
+    virtual void touch(TouchPhase phase, Point point);
+
 private:
-    void touch(TouchPhase phase, Point point);
     AlertView* alertView() const;
     std::optional<Rect> topmost(const std::string& path) const;
     void visitVisible(const std::function<void(const Node&, Rect box)>& visitor) const;

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "Process.hpp"
 #include "platform/Disk.hpp"
 #include "platform/UserDefaults.hpp"
 #include "support/GameTest.hpp"
+#include "support/Process.hpp"
 
 namespace zorvanta {
 namespace {

@@ -41,6 +41,8 @@ public:
         close(output_);
     }
 
+    pid_t id() const { return id_; }
+
     /// Waits for the next line, or with '\0' for all that is left.
     std::string readUntil(char end) const {
         std::string text;
