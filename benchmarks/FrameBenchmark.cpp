@@ -4,6 +4,7 @@
 #include "engine/Actions.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Sprite.hpp"
+#include "engine/Stage.hpp"
 #include "playtest/rounds/PlayJourney.hpp"
 #include "playtest/rounds/PlayRound5.hpp"
 
