@@ -21,8 +21,7 @@ public:
         if (const auto icon = Image::load("host/icon.png")) window().setIcon(*icon);
         while (isPlaying()) {
             awaitFrame();
-            const auto steps = clock_.startFrame(now());
-            for (int step = 0; step < steps.count && isPlaying(); ++step) game_.step(steps.length);
+            advance();
             if (isPlaying()) draw();
         }
     }
@@ -36,10 +35,22 @@ private:
         do {
             const Seconds timeout = window().isMinimised() ? nap : clock_.due() - now();
             for (const WindowEvent& event : window().takeEvents(timeout)) {
+                wake();
                 if (isPlaying()) std::visit([this](auto what) { handle(what); }, event);
             }
         } while (isPlaying() && (window().isMinimised() || now() < clock_.due()));
         deliverMove();
+    }
+
+    void advance() {
+        const auto steps = clock_.startFrame(now());
+        for (int step = 0; step < steps.count && isPlaying(); ++step) game_.step(steps.length);
+    }
+
+    /// The time dozed away passes first, or whatever the input starts would begin with a jump.
+    void wake() {
+        if (clock_.isDozing()) advance();
+        clock_.stir();
     }
 
     /// Brushes wear by the move, and some mice report a thousand in a second. The game gets the last of each frame.
@@ -71,7 +82,7 @@ private:
 
     void draw() {
         game_.list(frame_);
-        renderer().present(frame_);
+        if (renderer().present(frame_)) clock_.stir();
     }
 
     Game& game_;

@@ -12,6 +12,7 @@ SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture) {
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     if (const auto known = textures_.find(path); known != textures_.end()) return known->second;
+    unloadUnusedTextures();
     auto texture = Texture::fromFile(path);
     if (texture) textures_[path] = texture;
     return texture;
@@ -23,6 +24,12 @@ std::shared_ptr<Texture> TextureCache::addImage(Image pixels, const std::string&
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::unloadUnusedTextures() {
+    for (const auto& [path, texture] : textures_) {
+        if (texture.use_count() == 1) texture->unload();
+    }
 }
 
 void TextureCache::addSpriteFrames(const std::string& plist, const std::string& image) {

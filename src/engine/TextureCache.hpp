@@ -29,6 +29,9 @@ public:
     SpriteFrame spriteFrame(const std::string& name) const;
 
 private:
+    /// Makes room for a new picture, as when one popup follows another.
+    void unloadUnusedTextures();
+
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, SpriteFrame> frames_;
 };

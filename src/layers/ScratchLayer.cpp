@@ -40,7 +40,7 @@ void ScratchLayer::doScratch() {
         });
     } else if (const Image* source = picture()) {
         canvas.stamp(brush_, scratchPoint_, [&](Rgba pixel, std::uint8_t coverage, int x, int y) {
-            return blendOver(canvas.pixelOver(*source, x, y), coverage, pixel);
+            return blendOver(canvas.centred(*source)(x, y), coverage, pixel);
         });
     }
 }

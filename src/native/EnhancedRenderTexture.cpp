@@ -40,7 +40,7 @@ void EnhancedRenderTexture::clear(Rgba color) {
 }
 
 void EnhancedRenderTexture::fill(const Image& picture) {
-    modify({0, 0, width_, height_}, [&](Rgba, int x, int y) { return pixelOver(picture, x, y); });
+    modify({0, 0, width_, height_}, [pixelOver = centred(picture)](Rgba, int x, int y) { return pixelOver(x, y); });
 }
 
 PixelRect EnhancedRenderTexture::clipped(PixelRect area) const {
@@ -51,16 +51,6 @@ PixelRect EnhancedRenderTexture::clipped(PixelRect area) const {
 
 PixelRect EnhancedRenderTexture::areaAround(Point center, int width, int height) const {
     return {whole(center.x) - width / 2, height_ - whole(center.y) - height / 2, width, height};
-}
-
-Rgba blendOver(Rgba top, std::uint8_t coverage, Rgba bottom) {
-    const unsigned above = multiply(top.a, coverage);
-    const unsigned below = multiply(bottom.a, 255 - above);
-    if (above == 0) return bottom;
-    const auto mix = [=](unsigned a, unsigned b) {
-        return static_cast<std::uint8_t>((a * above + b * below) / (above + below));
-    };
-    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<std::uint8_t>(above + below)};
 }
 
 }  // namespace zorvanta

@@ -40,7 +40,7 @@ public:
 
     /// Replaces each pixel of `area` by `change(pixel, x, y)`. What lies outside the canvas is left out.
     template <class Change>
-    void modify(PixelRect area, const Change& change) {
+    void modify(PixelRect area, Change change) {
         area = clipped(area);
         if (area.width <= 0 || area.height <= 0) return;
         Image& image = frame().texture->edit(area);
@@ -62,17 +62,21 @@ public:
     void stamp(const BrushMask& mask, Point center, const Change& change) {
         const PixelRect area = areaAround(center, mask.width, mask.height);
         const std::uint8_t* coverage = mask.coverage.data();
-        modify(area, [&change, coverage, area](Rgba pixel, int x, int y) {
+        modify(area, [change, coverage, area](Rgba pixel, int x, int y) {
             const std::uint8_t covered = coverage[(y - area.y) * area.width + x - area.x];
             return covered == 0 ? pixel : change(pixel, covered, x, y);
         });
     }
 
-    /// The pixel of a picture, centred on the canvas, that lies over the canvas's pixel (x, y).
-    Rgba pixelOver(const Image& picture, int x, int y) const {
-        x += (picture.width() - width_) / 2;
-        y += (picture.height() - height_) / 2;
-        return x >= 0 && y >= 0 && x < picture.width() && y < picture.height() ? picture.row(y)[x] : Rgba{};
+    /// A picture centred on the canvas, as a function from the canvas's (x, y) to the pixel that lies over it.
+    auto centred(const Image& picture) const {
+        // Copies, since the compiler must otherwise read each of these again after every pixel that is written.
+        return [pixels = picture.row(0), width = picture.width(), height = picture.height(),
+                left = (picture.width() - width_) / 2, top = (picture.height() - height_) / 2](int x, int y) {
+            x += left;
+            y += top;
+            return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * width + x] : Rgba{};
+        };
     }
 
 private:
@@ -86,6 +90,15 @@ private:
 };
 
 /// `top` laid over `bottom`, with its alpha weakened by `coverage`.
-Rgba blendOver(Rgba top, std::uint8_t coverage, Rgba bottom);
+inline Rgba blendOver(Rgba top, std::uint8_t coverage, Rgba bottom) {
+    const unsigned above = multiply(top.a, coverage);
+    if (above == 0) return bottom;
+    if (bottom.a == 0) return {top.r, top.g, top.b, static_cast<std::uint8_t>(above)};
+    const unsigned below = multiply(bottom.a, 255 - above);
+    const auto mix = [=](unsigned a, unsigned b) {
+        return static_cast<std::uint8_t>((a * above + b * below) / (above + below));
+    };
+    return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<std::uint8_t>(above + below)};
+}
 
 }  // namespace zorvanta

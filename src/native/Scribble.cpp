@@ -66,19 +66,26 @@ void Scribble::erase(EnhancedRenderTexture& canvas, Point center) {
 }
 
 void Scribble::paintIn(const Image& picture, EnhancedRenderTexture& canvas, Point center) const {
-    canvas.stamp(mask_, center, [&, strength = opacity()](Rgba pixel, std::uint8_t coverage, int x, int y) {
-        Rgba painted = canvas.pixelOver(picture, x, y);
-        painted.a = multiply(painted.a, multiply(coverage, strength));
+    const auto pixelOver = canvas.centred(picture);
+    const unsigned strength = opacity();
+    canvas.stamp(mask_, center, [=](Rgba pixel, std::uint8_t coverage, int x, int y) {
+        Rgba painted = pixelOver(x, y);
+        if (coverage < 255 || strength < 255) painted.a = multiply(painted.a, multiply(coverage, strength));
         return painted.a >= pixel.a ? painted : pixel;
     });
 }
 
 void Scribble::blendIn(const Image& picture, EnhancedRenderTexture& canvas, Point center) {
     if (!hasBaseFor(canvas)) saveCanvasTexture(canvas);
-    canvas.stamp(mask_, center, [&, strength = opacity()](Rgba, std::uint8_t coverage, int x, int y) {
-        std::uint8_t& blended = blended_[static_cast<std::size_t>(y) * base_.width() + x];
-        blended = std::max(blended, multiply(coverage, strength));
-        return blendOver(canvas.pixelOver(picture, x, y), blended, base_.row(y)[x]);
+    const auto pixelOver = canvas.centred(picture);
+    const unsigned strength = opacity();
+    const Rgba* base = base_.row(0);
+    std::uint8_t* blended = blended_.data();
+    const int width = base_.width();
+    canvas.stamp(mask_, center, [=](Rgba, std::uint8_t coverage, int x, int y) {
+        const int index = y * width + x;
+        blended[index] = std::max(blended[index], multiply(coverage, strength));
+        return blendOver(pixelOver(x, y), blended[index], base[index]);
     });
 }
 

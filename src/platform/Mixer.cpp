@@ -11,9 +11,18 @@ namespace {
 
 /// The rate of the baked sounds. Keeping to it, whatever the device prefers, spares resampling each one as it loads.
 constexpr int sampleRate = 44100;
-constexpr int bufferSamples = 1024;
+/// About 46 ms. Most of what quiet play costs is the waking to fill each buffer.
+constexpr int bufferSamples = 2048;
+/// Decoded, a second of speech takes a sixth of a megabyte.
+constexpr std::size_t roomForEffects = 2 << 20;
 constexpr int everyChannel = -1;
 constexpr int forever = -1;
+
+std::size_t bytesOf(const auto& effects) {
+    std::size_t bytes = 0;
+    for (const auto& [path, chunk] : effects) bytes += chunk ? chunk->alen : 0;
+    return bytes;
+}
 
 int level(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -22,7 +31,7 @@ int level(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_V
 std::unique_ptr<Mixer> Mixer::open(bool headless) {
     if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     // Closing waits for a few buffers to drain.
-    const int samples = headless ? bufferSamples / 4 : bufferSamples;
+    const int samples = headless ? bufferSamples / 8 : bufferSamples;
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, samples, nullptr, 0) != 0) {
         cclog("no sound: %s", SDL_GetError());
         Mix_Quit();
@@ -88,6 +97,7 @@ void Mixer::setPaused(bool paused) {
 }
 
 Mix_Chunk* Mixer::effect(const std::string& path) {
+    if (!effects_.contains(path) && bytesOf(effects_) > roomForEffects) releaseIdle();
     auto& chunk = effects_[path];
     if (!chunk) {
         const std::string data = files().read(path).value_or("");

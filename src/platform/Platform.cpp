@@ -11,6 +11,7 @@
 #include "platform/Files.hpp"
 #include "platform/Http.hpp"
 #include "platform/Log.hpp"
+#include "platform/Memory.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/UserDefaults.hpp"
 #include "platform/Window.hpp"
@@ -82,7 +83,9 @@ struct Platform::Services {
     Renderer renderer;
 };
 
-Platform::Platform(const PlatformOptions& options) : services_(std::make_unique<Services>(options)) {}
+Platform::Platform(const PlatformOptions& options) : services_(std::make_unique<Services>(options)) {
+    keepLargeBlocksApart();
+}
 
 Platform::~Platform() { keepLibrariesLoaded(); }
 

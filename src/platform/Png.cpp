@@ -2,6 +2,9 @@
 
 #include <png.h>
 
+#include <climits>
+#include <cstring>
+
 namespace zorvanta::png {
 namespace {
 
@@ -15,6 +18,70 @@ long long bigEndian(std::string_view bytes) {
     long long number = 0;
     for (const unsigned char byte : bytes) number = number * 256 + byte;
     return number;
+}
+
+/// Reads rows of any format as `Rgba`.
+class Reader {
+public:
+    struct Damage {};
+
+    explicit Reader(std::string_view data) : unread_(data) { png_set_read_fn(png_, &unread_, &feed); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    void readHeader() {
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_scale_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_add_alpha(png_, 255, PNG_FILLER_AFTER);
+        passes_ = png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+    }
+
+    /// An interlaced picture can only be read whole.
+    bool isInterlaced() const { return passes_ > 1; }
+
+    void readNext(Image& rows) {
+        for (int pass = 0; pass < passes_; ++pass) {
+            for (int y = 0; y < rows.height(); ++y)
+                png_read_row(png_, reinterpret_cast<png_bytep>(rows.row(y)), nullptr);
+        }
+    }
+
+private:
+    static void feed(png_structp png, png_bytep target, std::size_t size) {
+        auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+        if (size > unread.size()) throw Damage{};
+        std::memcpy(target, unread.data(), size);
+        unread.remove_prefix(size);
+    }
+
+    std::string_view unread_;
+    png_structp png_ = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp, png_const_charp) { throw Damage{}; },
+        [](png_structp, png_const_charp /*warning*/) {});
+    png_infop info_ = png_create_info_struct(png_);
+    int passes_ = 1;
+};
+
+bool read(std::string_view data, int mostRows, const std::function<void(Image&, int)>& take) try {
+    const auto size = measure(data);
+    if (!size) return false;
+    const auto height = static_cast<int>(size->height);
+    Reader reader(data);
+    reader.readHeader();
+    Image strip;
+    for (int top = 0, rows = 0; top < height; top += rows) {
+        rows = reader.isInterlaced() ? height : std::min(mostRows, height - top);
+        if (strip.height() != rows) strip = Image(static_cast<int>(size->width), rows);
+        reader.readNext(strip);
+        take(strip, top);
+    }
+    return true;
+} catch (const Reader::Damage&) {
+    return false;
 }
 
 }  // namespace
@@ -32,12 +99,13 @@ std::optional<Size> measure(std::string_view data) {
 }
 
 std::optional<Image> decode(std::string_view data) {
-    png_image file{.version = PNG_IMAGE_VERSION};
-    if (!measure(data) || png_image_begin_read_from_memory(&file, data.data(), data.size()) == 0) return std::nullopt;
-    file.format = PNG_FORMAT_RGBA;
-    Image image(static_cast<int>(file.width), static_cast<int>(file.height));
-    if (png_image_finish_read(&file, nullptr, image.row(0), 0, nullptr) == 0) return std::nullopt;
+    std::optional<Image> image;
+    read(data, INT_MAX, [&](Image& whole, int) { image = std::move(whole); });
     return image;
+}
+
+bool decodeInStrips(std::string_view data, const std::function<void(Image&, int)>& take) {
+    return read(data, stripHeight, take);
 }
 
 std::string encode(const Image& image) {

@@ -56,6 +56,13 @@ private:
     std::vector<SDL_Vertex> vertices_;
 };
 
+Rect boundsOf(const Quad& quad) {
+    const auto& [a, b, c, d] = quad.corners;
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    return {left, bottom, right - left, top - bottom};
+}
+
 Rgba straightened(Rgba pixel) {
     if (pixel.a == 0 || pixel.a == 255) return pixel;
     const auto divided = [alpha = pixel.a](int channel) {
@@ -116,7 +123,7 @@ void Renderer::draw(const Frame& frame, Size frameSize, Size targetSize, Rgba ba
     Batch batch(card(), letterbox(frameSize, targetSize));
     for (const Quad& quad : frame) {
         const Rect clip = quad.clip.intersection(Rect::at({}, frameSize));
-        if (clip.isEmpty() || quad.tint == Rgba{}) continue;
+        if (clip.intersection(boundsOf(quad)).isEmpty() || quad.tint == Rgba{}) continue;
         SDL_Texture* texture = quad.texture != nullptr ? quad.texture->on(card_) : nullptr;
         if (quad.texture == nullptr || texture != nullptr) batch.add(quad, texture, clip);
     }

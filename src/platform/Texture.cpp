@@ -17,19 +17,27 @@ std::uint64_t nextRevision() {
 
 SDL_Rect toSdl(PixelRect area) { return {area.x, area.y, area.width, area.height}; }
 
-Image cutOut(const Image& source, PixelRect area) {
-    Image block(area.width, area.height);
-    for (int y = 0; y < area.height; ++y) std::copy_n(source.row(area.y + y) + area.x, area.width, block.row(y));
-    return block;
-}
-
-void upload(SDL_Texture* target, Image block, PixelRect area) {
+/// Premultiplies the block on its way.
+void upload(SDL_Texture* target, Image& block, int left, int top) {
     std::ranges::transform(block.pixels(), block.row(0), [](Rgba pixel) {
         if (pixel.a == 255) return pixel;
         return pixel.a == 0 ? Rgba{} : premultiplied(pixel);
     });
-    const SDL_Rect place = toSdl(area);
+    const SDL_Rect place{left, top, block.width(), block.height()};
     SDL_UpdateTexture(target, &place, block.row(0), pitchOf(block));
+}
+
+/// Goes strip by strip, because fresh memory for a whole picture is slow to get.
+void upload(SDL_Texture* target, const Image& source, PixelRect area) {
+    for (int top = area.y, end = area.y + area.height; top < end; top += png::stripHeight) {
+        Image strip(area.width, std::min(png::stripHeight, end - top));
+        for (int y = 0; y < strip.height(); ++y) std::copy_n(source.row(top + y) + area.x, area.width, strip.row(y));
+        upload(target, strip, area.x, top);
+    }
+}
+
+bool uploadPng(SDL_Texture* target, std::string_view data) {
+    return png::decodeInStrips(data, [=](Image& strip, int top) { upload(target, strip, 0, top); });
 }
 
 }  // namespace
@@ -51,8 +59,11 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
 Texture::Texture(Image pixels, std::string path)
     : path_(std::move(path)), size_(pixels.size()), revision_(nextRevision()), pixels_(std::move(pixels)) {}
 
-Texture::~Texture() {
+Texture::~Texture() { unload(); }
+
+void Texture::unload() {
     if (!card_.expired()) SDL_DestroyTexture(uploaded_);
+    card_.reset();
 }
 
 const Image& Texture::pixels() {
@@ -92,7 +103,7 @@ SDL_Texture* Texture::on(const std::shared_ptr<SDL_Renderer>& card) {
         SDL_SetTextureScaleMode(uploaded_, SDL_ScaleModeLinear);
     }
     if (stale_.width > 0) {
-        upload(uploaded_, pixels_ ? cutOut(*pixels_, stale_) : decode(), stale_);
+        if (pixels_ || !uploadPng(uploaded_, encoded_)) upload(uploaded_, pixels(), stale_);
         stale_ = {};
     }
     return uploaded_;

@@ -32,6 +32,8 @@ public:
     const Image& pixels();
     /// The pixels, for a change inside `area`. Only what was edited is uploaded again.
     Image& edit(PixelRect area);
+    /// Frees its room on the graphics card, until it is next drawn.
+    void unload();
 
 private:
     friend class Renderer;

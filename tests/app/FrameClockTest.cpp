@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/FrameClock.hpp"
 
 namespace zorvanta {
@@ -20,6 +22,25 @@ TEST(FrameClockTest, FollowsRealTimeInFineStepsHoweverLongAFrameTakes) {
         EXPECT_NEAR(played, now, 1e-6) << cost;
         EXPECT_NEAR(stepCount / now, 60, 11) << cost;
     }
+}
+
+TEST(FrameClockTest, DozesWithoutLosingTimeUntilItIsStirred) {
+    FrameClock clock(0);
+    Seconds now = 0;
+    const auto framesIn = [&](Seconds time, bool stirring) {
+        int frames = 0;
+        for (const Seconds end = now + time; now < end; ++frames) {
+            const Seconds last = std::exchange(now, clock.due());
+            const auto steps = clock.startFrame(now);
+            EXPECT_NEAR(steps.count * steps.length, now - last, 1e-6);
+            if (stirring) clock.stir();
+        }
+        return frames;
+    };
+    EXPECT_NEAR(framesIn(1.2, false), 72, 2);
+    framesIn(1, false);
+    EXPECT_NEAR(framesIn(2, false), 20, 2);
+    EXPECT_NEAR(framesIn(2, true), 120, 8);
 }
 
 TEST(FrameClockTest, AStallNeitherJumpsTheClockNorIsCaughtUpOn) {
