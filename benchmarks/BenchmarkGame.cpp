@@ -5,11 +5,11 @@
 #include "app/Game.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Renderer.hpp"
+#include "platform/Window.hpp"
 
 namespace zorvanta {
 
-BenchmarkGame::BenchmarkGame()
-    : BenchmarkGame({.platform = {.headless = true}, .firstScene = [] { return make<PlainScene>(); }}) {}
+BenchmarkGame::BenchmarkGame() : BenchmarkGame({.firstScene = [] { return make<PlainScene>(); }}) {}
 
 BenchmarkGame::BenchmarkGame(GameOptions options) {
     options.platform.resourceRoot = resourceRoot();
@@ -36,7 +36,10 @@ const Frame& BenchmarkGame::list() {
     return frame_;
 }
 
-void BenchmarkGame::draw() { renderer().present(list()); }
+void BenchmarkGame::draw() {
+    window().takeEvents(0);
+    renderer().present(list());
+}
 
 Holdings Holdings::of(BenchmarkGame& game) {
     game.leave();

@@ -2,16 +2,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Desk.hpp"
 #include "platform/Frame.hpp"
 #include "playtest/Driver.hpp"
-#include "support/Sandbox.hpp"
 
 namespace zorvanta {
 
-/// A running game to measure, with a data folder of its own.
-class BenchmarkGame : public Sandbox, public Driver {
+/// A running game to measure, in a real window on a display of its own.
+class BenchmarkGame : public Desk, public Driver {
 public:
-    /// Headless, on a blank stage.
+    /// On a blank stage.
     BenchmarkGame();
     explicit BenchmarkGame(GameOptions options);
 

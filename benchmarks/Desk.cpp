@@ -12,8 +12,6 @@ namespace {
 
 using Duration = std::chrono::duration<Seconds>;
 
-constexpr Duration settling{3};
-
 Seconds processorTime(pid_t process) {
     clockid_t clock{};
     timespec time{};
@@ -41,12 +39,12 @@ Desk::Desk() {
 }
 
 Seconds Desk::startGame(std::vector<std::string> options) {
-    options.insert(options.begin(), {GAME_PROGRAM, "--data-dir", sandbox_.dataDir()});
-    return start(std::move(options));
+    options.insert(options.begin(), {GAME_PROGRAM, "--data-dir", dataDir()});
+    return run(std::move(options));
 }
 
 Seconds Desk::startBareWindow() {
-    return start({BARE_WINDOW_PROGRAM, sandbox_.resourceRoot() + "/assets/iPhone/backgrounds/lv3-i5.png"});
+    return run({BARE_WINDOW_PROGRAM, resourceRoot() + "/assets/iPhone/backgrounds/lv3-i5.png"});
 }
 
 void Desk::clear() {
@@ -54,7 +52,7 @@ void Desk::clear() {
     eventually([this] { return !display_.showsPicture(); });
 }
 
-Seconds Desk::start(std::vector<std::string> command) {
+Seconds Desk::run(std::vector<std::string> command) {
     clear();
     const auto launched = std::chrono::steady_clock::now();
     program_.emplace(std::move(command));
@@ -63,13 +61,13 @@ Seconds Desk::start(std::vector<std::string> command) {
 }
 
 double Desk::residentMiB() const {
-    std::this_thread::sleep_for(settling);
+    std::this_thread::sleep_for(Duration(3));
     return memoryMiB(program_.value().id(), "VmRSS");
 }
 
-double Desk::percentOfACore() const {
+double Desk::percentOfACore(Seconds settling) const {
     constexpr Duration watched{5};
-    std::this_thread::sleep_for(settling);
+    std::this_thread::sleep_for(Duration(settling));
     const Seconds before = processorTime(program_.value().id());
     std::this_thread::sleep_for(watched);
     return 100 * (processorTime(program_.value().id()) - before) / watched.count();

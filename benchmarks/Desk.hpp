@@ -11,7 +11,7 @@ namespace zorvanta {
 double memoryMiB(pid_t process, const std::string& field);
 
 /// A display of its own, on which one real program runs at a time. This process's windows open there too.
-class Desk {
+class Desk : public Sandbox {
 public:
     Desk();
 
@@ -24,13 +24,12 @@ public:
     const Display& display() const { return display_; }
     /// Both first give the program time to settle.
     double residentMiB() const;
-    double percentOfACore() const;
+    double percentOfACore(Seconds settling) const;
 
 private:
-    Seconds start(std::vector<std::string> command);
+    Seconds run(std::vector<std::string> command);
 
-    Sandbox sandbox_;
-    Display display_{sandbox_.resourceRoot()};
+    Display display_{resourceRoot()};
     std::optional<Process> program_;
 };
 

@@ -112,7 +112,7 @@ void busiestFrame(benchmark::State& state) {
         state.SetIterationTime(game.busiestFrame());
     }
 }
-BENCHMARK(busiestFrame)->Iterations(3)->UseManualTime();
+BENCHMARK(busiestFrame)->Iterations(1)->UseManualTime();
 
 }  // namespace
 }  // namespace zorvanta

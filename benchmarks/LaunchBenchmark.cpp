@@ -35,11 +35,11 @@ void launchWithSilentServer(benchmark::State& state) {
 }
 BENCHMARK(launchWithSilentServer)->Iterations(15)->UseManualTime();
 
-/// A story card waits for a tap, while its music and narration play.
+/// Once its story card has gone, the round waits for a touch while its music plays.
 void stillScreen(benchmark::State& state) {
     Desk desk;
     desk.startGame({"--round", "4"});
-    for ([[maybe_unused]] auto iteration : state) state.counters["core"] = desk.percentOfACore();
+    for ([[maybe_unused]] auto iteration : state) state.counters["core"] = desk.percentOfACore(12);
 }
 BENCHMARK(stillScreen)->Iterations(1);
 
@@ -48,7 +48,7 @@ void minimised(benchmark::State& state) {
     Desk desk;
     desk.startGame();
     desk.display().minimiseGame();
-    for ([[maybe_unused]] auto iteration : state) state.counters["core"] = desk.percentOfACore();
+    for ([[maybe_unused]] auto iteration : state) state.counters["core"] = desk.percentOfACore(2);
 }
 BENCHMARK(minimised)->Iterations(1);
 

@@ -1,9 +1,7 @@
 #include <set>
 
 #include "BenchmarkGame.hpp"
-#include "Desk.hpp"
-#include "platform/Memory.hpp"
-#include "platform/Window.hpp"
+#include "platform/Audio.hpp"
 #include "playtest/rounds/PlayCare.hpp"
 #include "playtest/rounds/PlayJourney.hpp"
 #include "playtest/rounds/PlayRound7.hpp"
@@ -11,37 +9,38 @@
 namespace zorvanta {
 namespace {
 
-/// Plays in a real window. To save time, it draws only the frames in which a picture comes or goes.
+/// To save time, draws only the frames in which a picture comes or goes.
 class WatchedGame : public BenchmarkGame {
 public:
     using BenchmarkGame::BenchmarkGame;
 
     void step() override {
         BenchmarkGame::step();
+        // The mixer keeps real time, in which the sounds of a whole round would all be playing at once.
+        if (++steps_ % stepsOfLongestSound == 0) audio().stopAllEffects();
         std::set<const Texture*> shown;
         for (const Quad& quad : list()) shown.insert(quad.texture);
-        if (std::exchange(drawn_, shown) == shown) return;
-        window().takeEvents(0);
-        draw();
+        if (std::exchange(drawn_, shown) != shown) draw();
     }
 
 private:
+    static constexpr int stepsOfLongestSound = 7 * 60;
+
+    int steps_ = 0;
     std::set<const Texture*> drawn_;
 };
 
-double bareWindowMiB(Desk& desk) {
+double bareWindowMiB() {
+    Desk desk;
     desk.startBareWindow();
-    const double resident = desk.residentMiB();
-    desk.clear();
-    return resident;
+    return desk.residentMiB();
 }
 
 /// The peak is that of this whole process, so the benchmarks that report it are to be run alone.
 double peakMiB() { return memoryMiB(getpid(), "VmHWM"); }
 
 void twoJourneys(benchmark::State& state) {
-    Desk desk;
-    const double bare = bareWindowMiB(desk);
+    const double bare = bareWindowMiB();
     WatchedGame game{GameOptions{}};
     playJourney(game);
     const Holdings before = Holdings::of(game);
@@ -55,8 +54,7 @@ void twoJourneys(benchmark::State& state) {
 BENCHMARK(twoJourneys)->Iterations(1);
 
 void tryEveryGarment(benchmark::State& state) {
-    Desk desk;
-    const double bare = bareWindowMiB(desk);
+    const double bare = bareWindowMiB();
     WatchedGame game({.round = 7});
     beginCareRound(game);
     for ([[maybe_unused]] auto iteration : state) {
