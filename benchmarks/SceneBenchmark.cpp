@@ -10,6 +10,7 @@ namespace {
 void visitRound(BenchmarkGame& game, int round) {
     game.enter(routes().round(round));
     playRound(game, round);
+    game.draw();
     awaitScene(game, "loading");
 }
 
@@ -17,7 +18,6 @@ void visitRound(BenchmarkGame& game, int round) {
 void build(benchmark::State& state, const SceneFactory& scene) {
     BenchmarkGame game;
     for (const int roundThatSavesAFigure : {4, 7}) visitRound(game, roundThatSavesAFigure);
-    game.draw();
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         game.leave();

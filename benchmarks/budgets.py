@@ -13,6 +13,7 @@ class Budget(NamedTuple):
 ROUNDS = range(1, 8)
 REVISITS = [f"revisitRound/{number}" for number in ROUNDS]
 LEVEL = 0.25  # MiB: the log keeps its newest lines, and they differ in length
+SETTLED = 1  # MiB: the second journey adds about half of this, and further ones next to nothing
 
 BENCHMARKS = [
     Budget("First picture, against a bare window", 1.25, "times", ["launch"], "timesBare"),
@@ -23,7 +24,7 @@ BENCHMARKS = [
     Budget("Memory above a bare window: peak of two journeys", 60, "MiB", ["twoJourneys"], "aboveBare"),
 
     Budget("Growth over a second journey: nodes", 0, "nodes", ["twoJourneys"], "nodes"),
-    Budget("Growth over a second journey: heap", LEVEL, "MiB", ["twoJourneys"], "heap"),
+    Budget("Growth over a second journey: heap", SETTLED, "MiB", ["twoJourneys"], "heap"),
     Budget("Growth over fifty trips from home to map: nodes", 0, "nodes", ["goBetweenHomeAndMap"], "nodes"),
     Budget("Growth over fifty trips from home to map: heap", LEVEL, "MiB", ["goBetweenHomeAndMap"], "heap"),
     Budget("Growth over ten visits, worst round: nodes", 0, "nodes", REVISITS, "nodes"),

@@ -71,6 +71,17 @@ Rgba straightened(Rgba pixel) {
     return {divided(pixel.r), divided(pixel.g), divided(pixel.b), pixel.a};
 }
 
+/// In strips, because SDL reads through a buffer as large as what it is asked for.
+bool readBack(SDL_Renderer* card, Image& image) {
+    constexpr int stripHeight = 64;
+    for (int top = 0; top < image.height(); top += stripHeight) {
+        const SDL_Rect strip{0, top, image.width(), std::min(stripHeight, image.height() - top)};
+        if (SDL_RenderReadPixels(card, &strip, SDL_PIXELFORMAT_RGBA32, image.row(top), pitchOf(image)) != 0)
+            return false;
+    }
+    return true;
+}
+
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(formatted("%s (%s)", what, SDL_GetError())); }
 
 }  // namespace
@@ -110,9 +121,9 @@ Image Renderer::capture(const Frame& frame, Size size) {
         SDL_CreateTexture(card(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, image.width(), image.height()));
     if (!target || SDL_SetRenderTarget(card(), target.get()) != 0) fail("cannot draw off screen");
     draw(frame, image.size(), image.size(), {});
-    const int result = SDL_RenderReadPixels(card(), nullptr, SDL_PIXELFORMAT_RGBA32, image.row(0), pitchOf(image));
+    const bool isRead = readBack(card(), image);
     SDL_SetRenderTarget(card(), nullptr);
-    if (result != 0) fail("cannot read the picture back");
+    if (!isRead) fail("cannot read the picture back");
     std::ranges::transform(image.pixels(), image.row(0), straightened);
     return image;
 }
