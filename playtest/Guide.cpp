@@ -1,7 +1,6 @@
 #include "playtest/Guide.hpp"
 
 #include <map>
-#include <ranges>
 
 #include "platform/Format.hpp"
 #include "playtest/rounds/PlayJourney.hpp"
@@ -60,8 +59,9 @@ void Guide::makeMove(const std::string& scene) {
 }
 
 bool Guide::attendToPopup() {
-    const std::vector<Picture> pictures = driver_.pictures();
-    for (const Picture& picture : pictures | std::views::reverse) {
+    std::vector<Picture> fromTheTop = driver_.pictures();
+    std::ranges::reverse(fromTheTop);
+    for (const Picture& picture : fromTheTop) {
         if (picture.path.starts_with("menu/rateus/") && picture.path.ends_with("/close.png")) {
             driver_.tap(picture.path);
             return true;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <ranges>
 
 #include "engine/Stage.hpp"
 #include "layers/CheckList.hpp"
