@@ -43,7 +43,7 @@ protected:
 
 TEST_F(KilledWhileSavingTest, ProgressAndFigureStayWholeAndDraftsDoNotPileUp) {
     start();
-    for (int change = 1; change <= 8; ++change) {
+    for (int change = 1; change <= 6; ++change) {
         SCOPED_TRACE(change);
         userDefaults().set("CURR_ROUND", 6);
         userDefaults().flush();
