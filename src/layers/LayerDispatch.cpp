@@ -110,7 +110,7 @@ bool Layer::receivesTouchAt(Point point) const {
 }
 
 bool Layer::isWithinReach() const {
-    // Neither the very rim nor a single row of samples counts: no child would find it.
+    // The very rim does not count, nor a thin strip around a button: no child would find it.
     constexpr std::array samples{0.2F, 0.35F, 0.5F, 0.65F, 0.8F};
     const Rect screen = Rect::at({}, stage().size());
     std::size_t reached = 0;
@@ -120,7 +120,7 @@ bool Layer::isWithinReach() const {
             if (screen.contains(point) && !adverts().bannerCovers(point) && receivesTouchAt(point)) ++reached;
         }
     }
-    return reached > samples.size();
+    return reached >= 2 * samples.size();
 }
 
 }  // namespace zorvanta

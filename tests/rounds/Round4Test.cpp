@@ -162,7 +162,7 @@ TEST_F(Round4Test, TweezersLetGoOutOfReachFlyBackWithWhatTheyHold) {
     };
     for (const Drop& drop : {Drop{"off the screen", {-70, 0}, {640, 700}}, Drop{"under the banner", {}, {320, 1136}},
                              Drop{"under the check list", {}, box("level4/ui/check list/1.png").center()},
-                             Drop{"all but a strip under the check list", {}, {570, 5}}}) {
+                             Drop{"all but two edges under the check list", {}, {587, 53}}}) {
         down(box("level4/ui/4c.png").center() + drop.grip);
         move(drop.finger);
         up();
