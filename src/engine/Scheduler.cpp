@@ -27,6 +27,7 @@ void Scheduler::step(Seconds time) {
 
 void Scheduler::advanceActions(Seconds time) {
     for (auto& [node, actionCount] : animated_) actionCount = node ? node->actions_.size() : 0;
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile
     for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
         Node* node = animated_[i].node.get();
         if (node != nullptr && node->isOnStage()) node->advance(time, animated_[i].actionCount);

@@ -13,7 +13,7 @@ public:
     Sprite() = default;
     explicit Sprite(const std::string& path);
     explicit Sprite(SpriteFrame frame) { setFrame(std::move(frame)); }
-    explicit Sprite(std::shared_ptr<Texture> texture) : Sprite(SpriteFrame::whole(std::move(texture))) {}
+    explicit Sprite(const std::shared_ptr<Texture>& texture) : Sprite(SpriteFrame::whole(texture)) {}
     explicit Sprite(Image pixels) : Sprite(std::make_shared<Texture>(std::move(pixels))) {}
 
     const SpriteFrame& frame() const { return frame_; }

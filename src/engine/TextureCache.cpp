@@ -5,7 +5,7 @@
 
 namespace zorvanta {
 
-SpriteFrame SpriteFrame::whole(std::shared_ptr<Texture> texture) {
+SpriteFrame SpriteFrame::whole(const std::shared_ptr<Texture>& texture) {
     if (!texture) return {};
     return {texture, Rect::at({}, texture->size()), texture->path()};
 }

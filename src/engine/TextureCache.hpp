@@ -14,7 +14,7 @@ struct SpriteFrame {
     Rect source;
     std::string name;
 
-    static SpriteFrame whole(std::shared_ptr<Texture> texture);
+    static SpriteFrame whole(const std::shared_ptr<Texture>& texture);
 };
 
 /// Shares textures by path, and the frames of sprite sheets by name. What cannot be found is reported as missing.
