@@ -35,8 +35,7 @@ void playRound(Driver& driver, int round) { rounds.at(round - 1)(driver); }
 
 void playFromMapToShow(Driver& driver) {
     awaitScene(driver, "map");
-    // On its door: the last station covers its middle.
-    driver.tap(driver.box("map/7.png").center() + Point{70, 0});
+    driver.tap("map/7.png");
     awaitScene(driver, "show");
 }
 
