@@ -11,8 +11,8 @@ constexpr int checksPerRequest = 30;
 
 }  // namespace
 
-ResumeCover::ResumeCover(std::shared_ptr<Texture> picture, AdType adType, ResumeCover* earlier)
-    : SpriteLayer(make<Sprite>(std::move(picture))), adType_(adType) {
+ResumeCover::ResumeCover(const std::shared_ptr<Texture>& picture, AdType adType, ResumeCover* earlier)
+    : SpriteLayer(make<Sprite>(picture)), adType_(adType) {
     setPosition(env().canvasCenter);
     setVisible(false);
     if (earlier != nullptr) {

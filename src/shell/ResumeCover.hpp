@@ -10,7 +10,7 @@ namespace zorvanta {
 class ResumeCover : public SpriteLayer {
 public:
     /// Takes over from `earlier`, if that one is still up.
-    ResumeCover(std::shared_ptr<Texture> picture, AdType adType, ResumeCover* earlier);
+    ResumeCover(const std::shared_ptr<Texture>& picture, AdType adType, ResumeCover* earlier);
 
     void onAdvertEvent(const std::string& event);
     bool onTouch(TouchPhase /*phase*/, Point /*point*/) override { return true; }
