@@ -45,25 +45,46 @@ void Game::backKey() {
 }
 
 void Game::enterBackground() {
-    if (environment_.isBackground) return;
+    if (std::exchange(isMinimised_, true)) return;
     if (Cover* cover = overlay_.cover()) cover->onTouch(TouchPhase::cancelled, {});
+    if (!isAdvertScreenUp_) leaveForeground();
+}
+
+void Game::enterForeground() {
+    if (!std::exchange(isMinimised_, false)) return;
+    if (!isAdvertScreenUp_) returnToForeground();
+}
+
+void Game::step(Seconds time) {
+    if (isMinimised_) return;
+    if (!isAdvertScreenUp_) http().poll();
+    overlay_.step(time);
+    followAdvertScreen();
+    if (!isAdvertScreenUp_) stage_.step(time);
+}
+
+void Game::leaveForeground() {
     stage_.input.cancelTouch();
     application_.onApplicationDidEnterBackground();
     userDefaults().flush();
     audio().setSuspended(true);
 }
 
-void Game::enterForeground() {
-    if (!environment_.isBackground) return;
+void Game::returnToForeground() {
     audio().setSuspended(false);
     protectedCall([this] { application_.onApplicationWillEnterForeground(); });
 }
 
-void Game::step(Seconds time) {
-    if (environment_.isBackground) return;
-    http().poll();
-    overlay_.step(time);
-    stage_.step(time);
+// The show event has been delivered by now, and so have the events of one that has gone.
+void Game::followAdvertScreen() {
+    const Cover* cover = overlay_.cover();
+    const bool isUp = cover != nullptr && cover->hasOwnScreen();
+    if (isUp == std::exchange(isAdvertScreenUp_, isUp)) return;
+    if (isUp) {
+        leaveForeground();
+    } else {
+        returnToForeground();
+    }
 }
 
 void Game::list(Frame& frame) const {

@@ -22,7 +22,8 @@ public:
     /// Input goes to the alert or advert that is up, or else to the stage.
     void touch(TouchPhase phase, Point point);
     void backKey();
-    /// Cancels the finger, stores the user defaults, and holds the sound and the clock until `enterForeground`.
+    /// The window was minimised and restored. In the background the finger is cancelled, the user defaults are
+    /// stored, and the sound and the clock stand still. An advert on a screen of its own sends the game there too.
     void enterBackground();
     void enterForeground();
 
@@ -38,6 +39,11 @@ public:
     AdsPopupManager* adManager() const { return dynamic_cast<AdsPopupManager*>(adverts_.get()); }
 
 private:
+    void leaveForeground();
+    void returnToForeground();
+    /// Leaves the foreground as an advert's own screen comes up, and returns once it has gone; its clock runs on.
+    void followAdvertScreen();
+
     Platform platform_;
     Stage stage_;
     Overlay overlay_;
@@ -46,6 +52,8 @@ private:
     Routes routes_;
     std::unique_ptr<Adverts> adverts_;
     GameApplicationManager application_;
+    bool isMinimised_ = false;
+    bool isAdvertScreenUp_ = false;
 };
 
 }  // namespace zorvanta

@@ -69,7 +69,7 @@ void AdsPopupManager::present(HouseAdvert::Kind kind, const char* showEvent, std
         isPresenting_ = false;
         for (const char* event : endEvents) send(event);
     };
-    overlay_.show(make<HouseAdvert>(kind, shown, gone));
+    overlay_.show(make<HouseAdvert>(kind, isAndroid_, shown, gone));
 }
 
 }  // namespace zorvanta

@@ -13,7 +13,7 @@ namespace zorvanta {
 enum class BannerPosition { top, bottom };
 
 /// The advert manager, over the game's own pictures: no network, no tracking. A unit whose id is empty has nothing
-/// to show, and only one full-screen advert is on its way at a time.
+/// to show, and only one full-screen advert is on its way at a time. On Android each stands on a screen of its own.
 class AdsPopupManager : public Adverts {
 public:
     using EventCallback = std::function<void(const std::string& event)>;

@@ -5,8 +5,12 @@
 
 namespace zorvanta {
 
-HouseAdvert::HouseAdvert(Kind kind, Callback shown, Callback gone)
-    : Cover({0, 0, 0, 255}), kind_(kind), shown_(std::move(shown)), gone_(std::move(gone)) {
+HouseAdvert::HouseAdvert(Kind kind, bool hasOwnScreen, Callback shown, Callback gone)
+    : Cover({0, 0, 0, 255}),
+      kind_(kind),
+      hasOwnScreen_(hasOwnScreen),
+      shown_(std::move(shown)),
+      gone_(std::move(gone)) {
     addChild(make<Sprite>(kind.picture)).setPosition(stage().size().center());
 }
 

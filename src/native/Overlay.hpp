@@ -16,6 +16,8 @@ public:
     virtual void onTime(Seconds /*time*/) {}
     /// Runs in the step after `close`, when the cover has left the screen.
     virtual void onGone() = 0;
+    /// Whether the device shows it on a screen of its own, for which the game leaves the foreground.
+    virtual bool hasOwnScreen() const { return false; }
 
     bool isClosed() const { return isClosed_; }
 

@@ -62,19 +62,41 @@ TEST_F(LifeCycleTest, TheBackgroundCancelsTheFingerStoresProgressAndStopsTheCloc
     EXPECT_TRUE(rang);
 }
 
-TEST_F(LifeCycleTest, ComingBackBringsAnAdvertExceptRightAfterOneOnAndroid) {
-    const auto comesBackToAdvert = [this] {
+TEST_F(LifeCycleTest, EveryReturnBringsOneAdvertHoweverManyCameBefore) {
+    const auto advertsOnReturn = [this] {
         background();
         foreground();
-        bool shown = false;
-        for (int i = 0; i < 600; ++i, step()) shown = shown || showsAdvert();
-        return shown;
+        int count = 0;
+        for (int i = 0; i < 600; ++i) {
+            const bool wasShown = showsAdvert();
+            step();
+            if (showsAdvert() && !wasShown) ++count;
+        }
+        return count;
     };
-    startAtHome({.device = devices::android});
-    EXPECT_THAT((std::vector{comesBackToAdvert(), comesBackToAdvert(), comesBackToAdvert()}),
-                ElementsAre(true, false, true));
-    startAtHome({.device = devices::iphone5});
-    EXPECT_THAT((std::vector{comesBackToAdvert(), comesBackToAdvert()}), ElementsAre(true, true));
+    for (const Device& device : {devices::android, devices::iphone5}) {
+        SCOPED_TRACE(testing::PrintToString(device));
+        startAtHome({.device = device});
+        EXPECT_THAT((std::vector{advertsOnReturn(), advertsOnReturn(), advertsOnReturn()}), ElementsAre(1, 1, 1));
+    }
+}
+
+TEST_F(LifeCycleTest, OnAndroidAnAdvertHasAScreenOfItsOwnFromWhichTheReturnIsNotCovered) {
+    start({.device = devices::android});
+    show(make<Layer>());
+    userDefaults().set("answer", 42);
+    adverts().showInterstitial();
+    step();
+    EXPECT_TRUE(env().isBackground);
+    EXPECT_THAT(files().read(files().writablePath() + UserDefaults::fileName).value(), HasSubstr("42"));
+
+    background();
+    foreground();
+    EXPECT_TRUE(showsAdvert() && env().isBackground);
+    waitUntil([this] { return !showsAdvert(); });
+    EXPECT_FALSE(env().isBackground);
+    wait(1);
+    EXPECT_FALSE(shows("menu/launch/TRW/i5.png") || showsAdvert());
 }
 
 TEST_F(LifeCycleTest, AnAdvertIsAnnouncedToTheSceneAndPausesItUntilItHasGone) {

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(AdsPopupManagerTest, ACardComesOnceCancelsTheFingerAndGoesByItself) {
-    listenOn(devices::android);
+    listenOn(devices::iphone5);
     auto& pad = add(make<TouchPad>());
     down({100, 100});
     adverts().showInterstitial();
