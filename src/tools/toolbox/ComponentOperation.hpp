@@ -24,8 +24,10 @@ protected:
     /// While the tool has the bench to itself, the others take no touches.
     void claimBench() const { bench().toggleCurrentTool(params_->job.toolIndex, true); }
     void releaseBench() const { bench().toggleCurrentTool(params_->job.toolIndex, false); }
-    void releaseBenchAfterTray() {
-        box().hideCup(whileAlive([this] { releaseBench(); }));
+    /// Sends the tray away, and gives the bench back at once.
+    void hideTrayAndReleaseBench() const {
+        box().hideCup();
+        releaseBench();
     }
 
     void tickRow() const { required(params_->job.checkListLayer, "checkListLayer").done(params_->job.checkListIndex); }

@@ -104,7 +104,7 @@ private:
     void onRelease() {
         if (earsOnTray() == 0) return;
         putToRest();
-        releaseBenchAfterTray();
+        hideTrayAndReleaseBench();
     }
 
     void reset() {

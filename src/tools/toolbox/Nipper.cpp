@@ -67,7 +67,7 @@ private:
         if (!areAllTaken() || isCarrying()) return;
         audio().playEffect("sfx/spa/3- Thanks.mp3");
         tickRow();
-        releaseBenchAfterTray();
+        hideTrayAndReleaseBench();
     }
 
     void reset() {

@@ -119,8 +119,13 @@ TEST_F(ComponentOperationsTest, TweezersCarryOneThingAtATime) {
     dab(overTray);
     EXPECT_EQ(tray->children().size(), 2);
     EXPECT_TRUE(checkList->isDone(1) && isToolHome() && heard("sfx/spa/3- Thanks.mp3"));
-    wait(1.3);
-    EXPECT_TRUE(isBenchFree() && tray->children().empty());
+    EXPECT_TRUE(isBenchFree()) << "the bench need not wait for the tray";
+
+    wait(0.5);
+    dab(overTray);
+    EXPECT_TRUE(isBenchFree()) << "nor a second release while the tray is leaving";
+    wait(1.6);
+    EXPECT_TRUE(tray->children().empty());
 }
 
 class CottonBudTest : public ToolBoxTest {
@@ -157,6 +162,7 @@ TEST_F(CottonBudTest, EmptiesBothEarsOntoTheTray) {
     EXPECT_TRUE(shows("cut.png") && shows("wax.png") && !tool->isVisible());
     EXPECT_NEAR(waitUntil([&] { return isToolHome(); }), 1, 0.04);
     up();
+    EXPECT_TRUE(isBenchFree());
     wait(1.6);
     EXPECT_FALSE(checkList->isDone(1));
 
@@ -168,7 +174,6 @@ TEST_F(CottonBudTest, EmptiesBothEarsOntoTheTray) {
     wait(1.1);
     EXPECT_FALSE(tool->isVisible());
     up();
-    wait(1.6);
     EXPECT_TRUE(isToolHome() && isBenchFree() && tool->rotation() == 0);
 }
 
