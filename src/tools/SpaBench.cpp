@@ -3,6 +3,7 @@
 #include "core/Environment.hpp"
 #include "engine/Actions.hpp"
 #include "layers/Layout.hpp"
+#include "layers/Sounds.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Format.hpp"
 
@@ -100,6 +101,7 @@ SpaBench& createSpaToolBox(const ToolsData& data, Layer& parent, int z, const st
 }
 
 void switchToolBox(SpaBench& current, SpaBench& next) {
+    const TouchSoundScope pressSound(sounds::iconClick);
     next.setVisible(true);
     if (ToolLayer* opener = next.getTool(1, 1)) opener->setScale(0);
     ToolLayer* closer = current.getTool(1, 1);

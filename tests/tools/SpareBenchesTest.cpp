@@ -57,7 +57,11 @@ TEST_F(SpareBenchesTest, SwitchingBenchesRunsTheClosingActionIfThereIsOne) {
     SpaBench& first = createSpaBench(*root, data);
     SpaBench& second = createSpaBench(*root, data);
     first.isCurrentBench = true;
-    first.toolboxCloseAction = [] { return hideNode(); };
+    std::string pressSound;
+    first.toolboxCloseAction = [&] {
+        pressSound = make<ButtonLayer>("tool.png")->defaultTouchSound;
+        return hideNode();
+    };
     second.setVisible(false);
 
     switchToolBox(first, second);
@@ -65,6 +69,8 @@ TEST_F(SpareBenchesTest, SwitchingBenchesRunsTheClosingActionIfThereIsOne) {
     EXPECT_TRUE(second.isVisible() && second.isCurrentBench && !first.isCurrentBench);
     EXPECT_EQ(second.getTool(1, 1)->scaleX(), 0);
     EXPECT_FALSE(first.getTool(1, 1)->isVisible());
+    EXPECT_EQ(pressSound, "sfx/common/bottom icon click.mp3");
+    EXPECT_EQ(make<ButtonLayer>("tool.png")->defaultTouchSound, "") << "only while it runs";
 
     switchToolBox(second, first);
     EXPECT_TRUE(first.isCurrentBench && !second.isCurrentBench);
