@@ -10,6 +10,8 @@
 #include <memory>
 #include <span>
 
+#include "platform/ThrowSite.hpp"
+
 namespace zorvanta {
 namespace {
 
@@ -28,11 +30,12 @@ std::string describe(const void* address) {
     return name ? name.get() : place.dli_sname;
 }
 
-std::string stackTrace() {
-    std::array<void*, 32> addresses{};
-    const int depth = backtrace(addresses.data(), addresses.size());
+std::string stackTrace(const std::exception& error) {
+    std::array<void*, 32> handlers{};
+    std::span<void* const> addresses = throwSite(error);
+    if (addresses.empty()) addresses = std::span(handlers).first(backtrace(handlers.data(), handlers.size()));
     std::string trace = "stack traceback:";
-    for (const void* address : std::span(addresses).first(depth)) trace += "\n\t" + describe(address);
+    for (const void* address : addresses) trace += "\n\t" + describe(address);
     return trace;
 }
 
@@ -44,12 +47,12 @@ void Log::write(std::string line) {
     lines_.push_back(std::move(line));
 }
 
-void Log::trackback(std::string_view message) {
+void Log::trackback(const std::exception& error) {
     const std::string dashes(40, '-');
-    errors_.emplace_back(message);
+    errors_.emplace_back(error.what());
     write(dashes);
-    write(formatted("ERROR: %s\n", message));
-    write(stackTrace());
+    write(formatted("ERROR: %s\n", error.what()));
+    write(stackTrace(error));
     write(dashes);
 }
 

@@ -17,8 +17,9 @@ public:
     explicit Log(bool echo) : echo_(echo) {}
 
     void write(std::string line);
-    /// The top-level handler: logs the message and a stack trace between two lines of dashes.
-    void trackback(std::string_view message);
+    /// The top-level handler: logs the message, and the stack from which the error was thrown, between two lines of
+    /// dashes. Where that stack is not known, the handler's own stands in for it.
+    void trackback(const std::exception& error);
 
     const std::vector<std::string>& lines() const { return lines_; }
     const std::vector<std::string>& errors() const { return errors_; }
@@ -43,7 +44,7 @@ bool protectedCall(const auto& work) {
         work();
         return true;
     } catch (const std::exception& error) {
-        Log::current().trackback(error.what());
+        Log::current().trackback(error);
         return false;
     }
 }
