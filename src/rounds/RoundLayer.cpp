@@ -27,7 +27,9 @@ ParticleSystem& RoundLayer::addEmitter(const std::string& path) {
 void RoundLayer::onEnter() {
     if (!bgSound_.empty()) audio().playMusic(bgSound_);
     adverts().showBannerAd();
-    after(0.1, [this] { storyBoard_->show(); });
+    after(0.1, [this] {
+        if (storyBoard_) storyBoard_->show();
+    });
 }
 
 void RoundLayer::onExit() { audio().stopMusic(); }

@@ -79,6 +79,28 @@ TEST_P(MixingTest, HintsShowEachStepUntilItIsTaken) {
     EXPECT_FALSE(shows(hint));
 }
 
+TEST_P(MixingTest, PlayGoesOnWhenAHintHasBeenTakenAway) {
+    const auto takeHintAway = [this] {
+        waitForPicture(hint);
+        std::vector<Ptr<Node>> hints;
+        director().runningScene()->visit({}, [&](const Node& node, const View&) {
+            if (node.picturePath() != hint) return;
+            for (const Ptr<Node>& child : node.parent()->children()) {
+                if (child.get() == &node) hints.push_back(child);
+            }
+        });
+        ASSERT_EQ(hints.size(), 1);
+        hints.front()->removeFromParent();
+    };
+    fillJug(*this, {1, 2, 3});
+    takeHintAway();
+    blendDrink(*this);
+    takeHintAway();
+    pourDrink(*this);
+    wait(2.2);
+    EXPECT_THAT(events, ElementsAre("closed", "253 113 62"));
+}
+
 TEST_P(MixingTest, BaseAndJugWaitForTheirTurnAndADoubleTapBlendsOnce) {
     const Rect jugPlace = box(jug);
     tap(base);

@@ -10,6 +10,8 @@
 #include "playtest/rounds/PlayJigsaw.hpp"
 #include "playtest/rounds/PlayMixing.hpp"
 #include "playtest/rounds/PlayRound1.hpp"
+#include "rounds/care/TreatmentScene.hpp"
+#include "rounds/round1/Round1.hpp"
 
 namespace zorvanta {
 namespace {
@@ -270,6 +272,26 @@ TEST_F(Round1Test, AQuickDrinkLeavesNoTipBehind) {
     wait(1.3);
     EXPECT_THAT(lastSounds(2), ElementsAre("sfx/lv7/5.mp3", sounds::check));
     EXPECT_FALSE(showsGlassTip());
+}
+
+TEST_F(Round1Test, AGlassOnAPagedBenchIsServedToo) {
+    TreatmentLevelConfig config = configLv1();
+    config.toolsData.shouldScroll = true;
+    for (ToolItemData& item : config.toolsData.items) {
+        if (item.image == glass) item.at = {20, 20};
+    }
+    show(createTreatmentScene(config));
+    beginCareRound(*this);
+    mixDrink(*this);
+    tap(glass);
+    const Point onBench = box(glass).center();
+    const Point tipFromCenter = Point{75, 100} - box(glass).size().center();
+    down(onBench);
+    drag(onBench + Point{0, 300}, 10);
+    for (int i = 0; i < 2; ++i) move(bigSistersMouth(*this) - tipFromCenter);
+    up();
+    wait(1.3);
+    EXPECT_THAT(lastSounds(2), ElementsAre("sfx/lv7/5.mp3", sounds::check));
 }
 
 TEST_F(Round1Test, ClosingTheMixerAtAnyStageLeavesTheGlassEmptyOnTheBench) {

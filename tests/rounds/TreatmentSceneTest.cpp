@@ -185,6 +185,16 @@ TEST_F(TreatmentSceneTest, ThePhotoLeavesOutTheBench) {
     EXPECT_THAT(screenshot().at(body.center() + Point{50, 70}), isNear(red));
 }
 
+TEST_F(TreatmentSceneTest, AStoryCardTakenAwayBeforeItsTimeIsNotMissed) {
+    show(createTreatmentScene(config));
+    step();
+    for (const Ptr<Node>& layer : director().runningScene()->children()) {
+        if (Node* story = layer->findChild(100)) story->removeFromParent();
+    }
+    wait(0.5);
+    EXPECT_FALSE(shows("story/5.png"));
+}
+
 TEST_F(TreatmentSceneTest, EyesFollowAToolOfEitherBench) {
     config.movingeyeData = {1};
     for (const bool paged : {false, true}) {

@@ -28,6 +28,7 @@ private:
     void wireBase();
     void wireJug();
     Node& showHint(Point position, int tag);
+    void stopHint() const;
 
     bool dropBottle(int number, Point tip);
     void landInJug(int number);
@@ -90,7 +91,7 @@ void JuiceBar::wireBase() {
 
 void JuiceBar::wireJug() {
     jug_.isTouchEnabled = false;
-    jug_.addTouchBeganAction([this](Point) { stopFingerHint(*hint_); });
+    jug_.addTouchBeganAction([this](Point) { stopHint(); });
     jug_.addTouchMovedAction([this](Point) {
         if (!jug_.hasBegunPouring() && pourTarget.contains(toNodeSpace(jug_.toolPoint))) pourIntoGlass();
     });
@@ -100,6 +101,10 @@ Node& JuiceBar::showHint(Point position, int tag) {
     hint_ = addChild(make<Sprite>(hintImage), 55, tag);
     hint_->setPosition(position);
     return *hint_;
+}
+
+void JuiceBar::stopHint() const {
+    if (hint_) stopFingerHint(*hint_);
 }
 
 bool JuiceBar::dropBottle(int number, Point tip) {
@@ -129,7 +134,7 @@ void JuiceBar::closeLid() {
 }
 
 void JuiceBar::startBlending() {
-    stopFingerHint(*hint_);
+    stopHint();
     jug_.blend([this] { openLid(); });
 }
 

@@ -96,7 +96,10 @@ void DrinkTask::finishDrinking() {
 }
 
 void DrinkTask::shrinkTip() const {
-    Node* tip = round_.layerBackground.child<SpaBench>(SpaBench::benchTag).tip(data_.task);
+    // A paged bench has no tips.
+    const auto* bench = dynamic_cast<const SpaBench*>(&round_.layerBench);
+    Node* tip = bench != nullptr ? bench->tip(data_.task) : nullptr;
+    if (tip == nullptr) return;
     // It may still be growing, for longer than it takes to shrink.
     tip->stopAllActions();
     tip->runAction(scaleTo(0.2, 0));
