@@ -29,6 +29,8 @@ public:
     Weak() = default;
     Weak(T& object) : object_(&object), token_(static_cast<const Lifetime&>(object).token_) {}
     Weak(T* object) : Weak(object != nullptr ? Weak(*object) : Weak()) {}
+    /// For a part of `owner` that is no object of its own, such as an interface that it implements.
+    Weak(T& part, const Lifetime& owner) : object_(&part), token_(owner.token_) {}
 
     T* get() const { return token_.expired() ? nullptr : object_; }
     explicit operator bool() const { return get() != nullptr; }

@@ -24,7 +24,7 @@ ToolLayer& BenchLayer::addTool(Ptr<ToolLayer> tool, const BenchPlace& place) {
 }
 
 void BenchLayer::enlist(ToolLayer& tool, int page) {
-    tool.benchParent = this;
+    tool.benchParent = Weak<ToolBench>(*this, *this);
     toolPages_[page].emplace_back(tool);
 }
 

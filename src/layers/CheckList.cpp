@@ -46,7 +46,7 @@ void CheckList::buildCard(const CheckListData::Card& data) {
     close.minClickInterval = 2;
     int tag = itemTagBase;
     for (const Point at : data.checkXY) {
-        tasks_.push_back({&card_.layout(SpriteEntry{.image = data.checkImage, .at = at, .z = 2, .tag = ++tag})});
+        tasks_.push_back({card_.layout(SpriteEntry{.image = data.checkImage, .at = at, .z = 2, .tag = ++tag})});
     }
 }
 
@@ -89,9 +89,11 @@ void CheckList::show() {
 void CheckList::revealTicks() {
     int revealed = 0;
     for (const Task& task : tasks_) {
+        if (!task.tick) continue;
         task.tick->setVisible(test_);
         if (task.progress != Progress::done) continue;
         card_.after(1.5 + 0.1 * ++revealed, [tick = task.tick] {
+            if (!tick) return;
             tick->setVisible(true);
             audio().playEffect(sounds::check);
         });

@@ -48,7 +48,7 @@ public:
 private:
     enum class Progress { neverReset, open, done };
     struct Task {
-        Node* tick;
+        Weak<Node> tick;
         Progress progress = Progress::neverReset;
     };
 

@@ -34,7 +34,7 @@ void ToolLayer::run(const Chain& chain, Point finger) {
 }
 
 bool ToolLayer::onTouchBegan(Point point) {
-    if (benchParent != nullptr) benchParent->toggleToolShadow(tag(), false);
+    if (benchParent) benchParent->toggleToolShadow(tag(), false);
     setState(spriteStateOnPickUp);
     // At once, because the start of the drag depends on the scale.
     if (scaleOnPickUp != 1) setScale(scaleOnPickUp);
@@ -60,7 +60,7 @@ void ToolLayer::onTouchEnded(Point point) {
     if (scaleOnPickUp != 1 || rotateOnPickUp != 0) {
         runAction(spawn(scaleTo(pickUpAnimationDuration, 1), rotateTo(pickUpAnimationDuration, 0)));
     }
-    if (benchParent != nullptr) benchParent->toggleToolShadow(tag(), true);
+    if (benchParent) benchParent->toggleToolShadow(tag(), true);
     setZOrder(restingZOrder_);
     run(touchEndedActions_, point);
     ButtonLayer::onTouchEnded(point);

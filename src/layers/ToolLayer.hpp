@@ -56,7 +56,7 @@ public:
     Seconds pickUpAnimationDuration = 0.2;
     std::string spriteStateOnPickUp;
     /// The bench, which must own the tool.
-    ToolBench* benchParent = nullptr;
+    Weak<ToolBench> benchParent;
 
     /// The tool's task is complete.
     bool hadDone = false;

@@ -160,6 +160,16 @@ TEST_F(CheckListTest, TheOpenCardTicksTheDoneTasksInTurnAndTakesEveryTouch) {
     EXPECT_TRUE(shows("list.png") && showsBanner());
 }
 
+TEST_F(CheckListTest, ATickThatHasBeenTakenAwayIsLeftOut) {
+    for (const int task : {1, 2, 3}) list.done(task);
+    for (const Ptr<Node>& child : list.children()) {
+        if (Node* tick = child->findChild(1002)) tick->removeFromParent();
+    }
+    tap("list.png");
+    wait(2);
+    EXPECT_EQ(boxes("tick.png").size(), 2);
+}
+
 TEST_F(CheckListTest, ReopeningWhileItClosesKeepsTheBackdrop) {
     root->addChild(make<ColorLayer>(Rgba{255, 255, 255, 255}, env().canvasSize), -1);
     list.show();

@@ -160,5 +160,17 @@ TEST_F(BenchLayerTest, AToolLiesOnItsPageOverAShadowThatGoesWhileItIsHeld) {
     EXPECT_TRUE(shows("shadow.png"));
 }
 
+TEST_F(BenchLayerTest, AToolThatOutlivesItsBenchIsStillPickedUp) {
+    const auto tool = make<ToolLayer>(putPicture("tool.png", 100, 100));
+    bench.addTool(tool, {.tag = 7, .at = {10, 20}});
+    tool->removeFromParent();
+    bench.removeFromParent();
+    root->addResponder(tool, {.touch = 1}).setCorner({10, 20});
+    down({60, 70});
+    drag({60, 600}, 5);
+    EXPECT_THAT(box("tool.png").center(), isNear(Point{60, 600}));
+    up();
+}
+
 }  // namespace
 }  // namespace zorvanta

@@ -40,7 +40,7 @@ void BottleBench::addBottle(const Bottle& bottle) {
                                        .tag = tagOf(bottle.number),
                                        .touch = 1,
                                        .attributes = {.toolPointLocal = bottle.tip}});
-    tool.benchParent = this;
+    tool.benchParent = Weak<ToolBench>(*this, *this);
     const auto tryToDrop = [this, &tool, number = bottle.number, shelfPlace](Point) {
         if (tool.moveOnTouch && offer && offer(number, tool.toolPoint)) restock(tool, shelfPlace);
     };
